@@ -20,6 +20,12 @@ namespace {
 using ReadBuffer = WipedBuffer<std::uint8_t>;
 using Buffers = std::vector<std::unique_ptr<ReadBuffer>>;
 
+// In 64 bits: near 4 GiB the rounding up overflows 32.
+std::size_t PieceCount(std::uint32_t count) {
+    return static_cast<std::size_t>((std::uint64_t{count} + kReadBackChunkSize - 1) /
+                                    kReadBackChunkSize);
+}
+
 // Pieces read ahead of the digests: enough that neither thread waits for the
 // other at every piece.
 constexpr std::size_t kRingSlots = 6;
@@ -116,7 +122,7 @@ struct Pass {
     Buffers& buffers;
     PieceRing& ring;
 
-    std::size_t Pieces() const { return (count + kReadBackChunkSize - 1) / kReadBackChunkSize; }
+    std::size_t Pieces() const { return PieceCount(count); }
     std::size_t Reader(std::size_t piece) const {
         return digests.size() < threads ? threads - 1 : piece % threads;
     }
@@ -192,7 +198,7 @@ bool RunShare(const Pass& pass, std::size_t thread) {
 // No more slots than pieces, none larger than a piece and its lead byte: a
 // small body costs little to read back.
 bool AllocateBuffers(Buffers& buffers, std::size_t slots, std::uint32_t count) {
-    const std::size_t pieces = (std::size_t{count} + kReadBackChunkSize - 1) / kReadBackChunkSize;
+    const std::size_t pieces = PieceCount(count);
     const std::uint32_t size = std::min(count, kReadBackChunkSize) + 1;
     try {
         buffers.resize(std::clamp<std::size_t>(pieces, 1, slots));
