@@ -9,10 +9,14 @@
 #include "container/DecryptFile.h"
 #include "container/EncryptFile.h"
 #include "container/VerifyFile.h"
+#include "platform/FileError.h"
 #include "platform/PathQueries.h"
 #include "resources/ComposeResultMessage.h"
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -42,18 +46,31 @@ std::string OutputFor(const CommandLine& line, const std::string& source) {
                             : DecryptedOutputPath(source).value_or(std::string{});
 }
 
-FileOutcome Failed(std::string_view leadIn, ResultCode code) {
-    ShowError(ComposeResultMessage(leadIn, code));
+// The system's words for why, which the result code alone does not give.
+std::string ReasonLine(int error) {
+    if (error == kFileChangedWhileRead) {
+        return "The file changed while it was being read.";
+    }
+    return error > 0 ? std::strerror(error) : std::string{};
+}
+
+FileOutcome Failed(std::string_view leadIn, ResultCode code, int error = 0) {
+    ShowError(ComposeResultMessage(leadIn, code) + ReasonLine(error));
     return {ExitStatusFor(code), false};
+}
+
+ExistingOutput ExistingOutputFor(const CommandLine& line) {
+    return line.force ? ExistingOutput::Replace : ExistingOutput::Keep;
 }
 
 ResultCode RunJob(const CommandLine& line, const std::string& source, const std::string& output,
                   const SecretText& password) {
     ProgressLine progress(LoadText(Encrypting(line) ? kEncryptingStatus : kDecryptingStatus),
                           source);
-    const ResultCode code = Encrypting(line)
-                                ? EncryptFile(source, output, &password.String(), progress)
-                                : DecryptFile(source, output, &password.String(), progress);
+    const ExistingOutput existing = ExistingOutputFor(line);
+    const ResultCode code =
+        Encrypting(line) ? EncryptFile(source, output, &password.String(), progress, existing)
+                         : DecryptFile(source, output, &password.String(), progress, existing);
     progress.Finish();
     return code;
 }
@@ -66,23 +83,27 @@ FileOutcome ProcessFile(const CommandLine& line, const std::string& source,
     }
     const std::string leadIn =
         FormatText(LoadText(Encrypting(line) ? kEncryptLeadIn : kDecryptLeadIn), source);
+    ClearFileError();
     if (line.command == Command::Verify) {
         const ResultCode code = VerifyFile(source);
-        return code == RC_OK ? FileOutcome{kExitSuccess, false} : Failed(leadIn, code);
+        return code == RC_OK ? FileOutcome{kExitSuccess, false}
+                             : Failed(leadIn, code, FirstFileError());
     }
     const std::string output = OutputFor(line, source);
     if (!line.force && PathExists(output)) {
-        return Failed(leadIn, RC_OUTPUT_FAILED);
+        return Failed(leadIn, RC_OUTPUT_FAILED, EEXIST);
     }
     const SecretText* password = nullptr;
     if (const int status = passwords.Get(password); status != kExitSuccess) {
         return {status, true};
     }
+    ClearFileError();
     const ResultCode code = RunJob(line, source, output, *password);
     if (code == RC_CANCELLED) {
         return {ExitStatusFor(code), true};
     }
-    return code == RC_OK ? FileOutcome{kExitSuccess, false} : Failed(leadIn, code);
+    return code == RC_OK ? FileOutcome{kExitSuccess, false}
+                         : Failed(leadIn, code, FirstFileError());
 }
 
 } // namespace

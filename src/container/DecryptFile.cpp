@@ -5,6 +5,7 @@
 #include "container/FilePasswordKey.h"
 #include "container/OpenSafeOutput.h"
 #include "container/PasswordVerifier.h"
+#include "container/UnchangedSource.h"
 #include "container/VerifyFile.h"
 #include "container/WithOpenedSource.h"
 #include "platform/FileHandle.h"
@@ -36,10 +37,17 @@ ResultCode AcceptContainerFront(FileHandle& source, ContainerFront& front,
     return CheckVerifier(front.keyBlock, key.Bytes());
 }
 
+struct DecryptTarget {
+    const std::string& path;
+    ExistingOutput existing;
+};
+
 ResultCode DecipherBody(FileHandle& source, const ContainerFront& front, const FilePasswordKey& key,
-                        const std::string& outputPath, ProgressSink& progress) {
+                        const DecryptTarget& target, const UnchangedSource& unchanged,
+                        ProgressSink& progress) {
     SafeOutputFile output;
-    if (const ResultCode code = OpenSafeOutput(source, outputPath, output); code != RC_OK) {
+    if (const ResultCode code = OpenSafeOutput(source, target.path, target.existing, output);
+        code != RC_OK) {
         return code;
     }
     const ResultCode code = BodyPass(
@@ -48,11 +56,16 @@ ResultCode DecipherBody(FileHandle& source, const ContainerFront& front, const F
     if (code != RC_OK) {
         return code;
     }
+    if (const ResultCode changed = unchanged.Check(); changed != RC_OK) {
+        return changed;
+    }
     return output.Commit() ? RC_OK : RC_FAILED;
 }
 
-ResultCode DecryptOpenContainer(FileHandle& source, const std::string& outputPath,
+ResultCode DecryptOpenContainer(FileHandle& source, const DecryptTarget& target,
                                 const std::string& password, ProgressSink& progress) {
+    // What is deciphered must be what was verified.
+    const UnchangedSource unchanged(source);
     ContainerFront front;
     FilePasswordKey key;
     if (const ResultCode code = AcceptContainerFront(source, front, password, key); code != RC_OK) {
@@ -64,18 +77,23 @@ ResultCode DecryptOpenContainer(FileHandle& source, const std::string& outputPat
     if (const ResultCode code = VerifyOpenFile(source); code != RC_OK) {
         return code;
     }
+    if (const ResultCode changed = unchanged.Check(); changed != RC_OK) {
+        return changed;
+    }
     if (!source.SeekTo(kContainerFrontSize)) {
         return RC_FAILED;
     }
-    return DecipherBody(source, front, key, outputPath, progress);
+    return DecipherBody(source, front, key, target, unchanged, progress);
 }
 
 } // namespace
 
 ResultCode DecryptFile(const std::string& sourcePath, const std::string& outputPath,
-                       const std::string* password, ProgressSink& progress) {
+                       const std::string* password, ProgressSink& progress,
+                       ExistingOutput existing) {
+    const DecryptTarget target{outputPath, existing};
     return WithOpenedSource(sourcePath, password,
                             [&](FileHandle& source, const std::string& bytes) {
-                                return DecryptOpenContainer(source, outputPath, bytes, progress);
+                                return DecryptOpenContainer(source, target, bytes, progress);
                             });
 }

@@ -2,6 +2,7 @@
 
 #include "container/ScrambleState.h"
 #include "crypto/WipedBuffer.h"
+#include "platform/FileError.h"
 
 #include <algorithm>
 #include <array>
@@ -225,9 +226,11 @@ ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
     PieceRing ring(buffers.size(), std::min<std::size_t>(2, digests.size()));
     const Pass pass{file, bodyOffset, count, digests, 2, buffers, ring};
     std::thread second;
+    int secondError = 0;
     try {
-        second = std::thread([&pass] {
+        second = std::thread([&pass, &secondError] {
             if (!RunShare(pass, 1)) {
+                secondError = FirstFileError();
                 pass.ring.Fail();
             }
         });
@@ -238,6 +241,7 @@ ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
         ring.Fail();
     }
     second.join();
+    NoteFileError(secondError);
     return ring.Failed() ? RC_FAILED : RC_OK;
 }
 

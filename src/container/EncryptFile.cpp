@@ -8,6 +8,7 @@
 #include "container/OpenSafeOutput.h"
 #include "container/PasswordVerifier.h"
 #include "container/ScrambleState.h"
+#include "container/UnchangedSource.h"
 #include "container/WithOpenedSource.h"
 #include "crypto/RandomSources.h"
 #include "crypto/WipedBuffer.h"
@@ -130,6 +131,7 @@ ResultCode FinishContainer(FileHandle& output, ContainerFront& front, std::uint3
 
 ResultCode WriteContainer(FileHandle& source, std::uint32_t size, FileHandle& output,
                           const std::string& password, ProgressSink& progress) {
+    const UnchangedSource unchanged(source);
     if (const ResultCode code = WritePlaceholders(output); code != RC_OK) {
         return code;
     }
@@ -146,17 +148,22 @@ ResultCode WriteContainer(FileHandle& source, std::uint32_t size, FileHandle& ou
     if (code != RC_OK) {
         return code;
     }
+    if (const ResultCode changed = unchanged.Check(); changed != RC_OK) {
+        return changed;
+    }
     return FinishContainer(output, front, size, body);
 }
 
 ResultCode EncryptOpenSource(FileHandle& source, const std::string& outputPath,
-                             const std::string& password, ProgressSink& progress) {
+                             ExistingOutput existing, const std::string& password,
+                             ProgressSink& progress) {
     std::uint32_t size = 0;
     if (const ResultCode code = TakeSourceSize(source, size); code != RC_OK) {
         return code;
     }
     SafeOutputFile output;
-    if (const ResultCode code = OpenSafeOutput(source, outputPath, output); code != RC_OK) {
+    if (const ResultCode code = OpenSafeOutput(source, outputPath, existing, output);
+        code != RC_OK) {
         return code;
     }
     if (const ResultCode code = WriteContainer(source, size, output.File(), password, progress);
@@ -169,9 +176,10 @@ ResultCode EncryptOpenSource(FileHandle& source, const std::string& outputPath,
 } // namespace
 
 ResultCode EncryptFile(const std::string& sourcePath, const std::string& outputPath,
-                       const std::string* password, ProgressSink& progress) {
-    return WithOpenedSource(sourcePath, password,
-                            [&](FileHandle& source, const std::string& bytes) {
-                                return EncryptOpenSource(source, outputPath, bytes, progress);
-                            });
+                       const std::string* password, ProgressSink& progress,
+                       ExistingOutput existing) {
+    return WithOpenedSource(
+        sourcePath, password, [&](FileHandle& source, const std::string& bytes) {
+            return EncryptOpenSource(source, outputPath, existing, bytes, progress);
+        });
 }

@@ -1,5 +1,7 @@
 #include "container/HelperThread.h"
 
+#include "platform/FileError.h"
+
 #include <system_error>
 #include <utility>
 
@@ -55,6 +57,8 @@ void HelperThread::Post(std::function<bool()> job) {
 bool HelperThread::Wait() {
     std::unique_lock lock(mutex_);
     jobDone_.wait(lock, [this] { return !busy_; });
+    // The reason of a failed job is the caller's to give.
+    NoteFileError(std::exchange(error_, 0));
     return std::exchange(answer_, true);
 }
 
@@ -67,9 +71,13 @@ void HelperThread::Run() {
         }
         std::function<bool()> job = std::move(job_);
         lock.unlock();
+        ClearFileError();
         const bool answer = RunJob(job);
         job = nullptr;
         lock.lock();
+        if (answer_ && !answer) {
+            error_ = FirstFileError();
+        }
         answer_ = answer_ && answer;
         busy_ = false;
         jobDone_.notify_all();

@@ -20,7 +20,8 @@ public:
 
     // Waits for the job posted before, if any, then starts this one.
     void Post(std::function<bool()> job);
-    // The posted job's answer, or true when none was posted since the last Wait.
+    // The posted job's answer, or true when none was posted since the last Wait. The reason a
+    // failed job's file call gave is noted on the waiting thread (FileError.h).
     bool Wait();
 
 private:
@@ -32,6 +33,7 @@ private:
     std::function<bool()> job_;
     bool busy_ = false;
     bool answer_ = true;
+    int error_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

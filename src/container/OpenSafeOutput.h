@@ -1,6 +1,6 @@
 #pragma once
-// Opens the output of a file operation as a safe output: written under a
-// hidden name beside the output path and renamed over it only on commit.
+// Opens the output of a file operation as a safe output: unnamed until the
+// commit gives it its name.
 
 #include "container/ResultCode.h"
 #include "platform/FileHandle.h"
@@ -9,7 +9,7 @@
 #include <string>
 
 // RC_OUTPUT_FAILED when the path is missing, names a folder, lies in a folder
-// that takes no new file, or names the source itself, which the commit would
-// replace while it is being read.
+// that takes no new file, names what `existing` forbids to replace, or names
+// the source itself.
 [[nodiscard]] ResultCode OpenSafeOutput(const FileHandle& source, const std::string& outputPath,
-                                        SafeOutputFile& output);
+                                        ExistingOutput existing, SafeOutputFile& output);

@@ -17,10 +17,10 @@ void Forget(std::string& password) {
     password.clear();
 }
 
-// The job's safe output is made beside the output and renamed over it, so that is what must be
-// possible; a read-only file is no obstacle to the rename.
+// The job's safe output is made in the output's folder and renamed over it, so that is what
+// must be possible; a read-only file is no obstacle to the rename, what is no regular file is.
 bool CanReplace(const std::string& path) {
-    SafeOutputFile probe = SafeOutputFile::Create(path);
+    SafeOutputFile probe = SafeOutputFile::Create(path, ExistingOutput::Replace);
     const bool possible = probe.IsOpen();
     probe.Abandon();
     return possible;
@@ -70,18 +70,19 @@ CFileJobDriver::PathOutcome CFileJobDriver::DecryptPath(const std::string& sourc
                                                         const std::string& output) {
     // A retry with a prompted password must not ask again about an output already agreed to.
     bool outputPrepared = false;
+    ExistingOutput existing = ExistingOutput::Keep;
     for (;;) {
         bool reused = false;
         if (!ObtainDecryptionPassword(source, reused)) {
             return PathOutcome::Next;
         }
         m_host.SetJobDisplay(JOB_DECRYPT, 0, output);
-        if (!outputPrepared && PrepareOutput(output) != OutputDecision::GoOn) {
+        if (!outputPrepared && PrepareOutput(output, existing) != OutputDecision::GoOn) {
             return PathOutcome::Next;
         }
         outputPrepared = true;
         const ResultCode result =
-            m_host.RunJob(JOB_DECRYPT, source, output, m_strDecryptionPassword);
+            m_host.RunJob(JOB_DECRYPT, source, output, m_strDecryptionPassword, existing);
         if (result == RC_WRONG_PASSWORD && reused) {
             Forget(m_strDecryptionPassword);
             continue;
@@ -109,10 +110,12 @@ CFileJobDriver::PathOutcome CFileJobDriver::EncryptPath(const std::string& sourc
         return PathOutcome::Next;
     }
     m_host.SetJobDisplay(JOB_ENCRYPT, 0, output);
-    if (PrepareOutput(output) != OutputDecision::GoOn) {
+    ExistingOutput existing = ExistingOutput::Keep;
+    if (PrepareOutput(output, existing) != OutputDecision::GoOn) {
         return PathOutcome::Next;
     }
-    const ResultCode result = m_host.RunJob(JOB_ENCRYPT, source, output, m_strEncryptionPassword);
+    const ResultCode result =
+        m_host.RunJob(JOB_ENCRYPT, source, output, m_strEncryptionPassword, existing);
     return ConcludeJob(JOB_ENCRYPT, result, source, output);
 }
 
@@ -152,7 +155,10 @@ void CFileJobDriver::ShowResultMessage(const std::string& leadIn, ResultCode cod
     }
 }
 
-CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& output) {
+CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& output,
+                                                             ExistingOutput& existing) {
+    // Nothing there: the job may create the output, and never replaces one made meanwhile.
+    existing = ExistingOutput::Keep;
     // Whether a file stands there, not whether it opens: one that cannot be read is still
     // not replaced unasked.
     if (!PathExists(output)) {
@@ -167,7 +173,11 @@ CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& 
     if (!empty && !m_host.AskYesNo(FormatText(LoadText(kAlreadyExistsId), output))) {
         return OutputDecision::Skip;
     }
-    return RemoveExistingOutput(output);
+    const OutputDecision decision = RemoveExistingOutput(output);
+    if (decision == OutputDecision::GoOn) {
+        existing = ExistingOutput::Replace;
+    }
+    return decision;
 }
 
 CFileJobDriver::OutputDecision CFileJobDriver::RemoveExistingOutput(const std::string& path) {

@@ -24,7 +24,8 @@ public:
     void OnStartJobs(const std::vector<std::string>& paths);
 
     // Whether the job may write output: asks before an existing non-empty file is replaced.
-    [[nodiscard]] OutputDecision PrepareOutput(const std::string& output);
+    // existing: Replace once the user agreed (or the file there is empty), else Keep.
+    [[nodiscard]] OutputDecision PrepareOutput(const std::string& output, ExistingOutput& existing);
     // Whether the job's output can take the place of the file at path, which stays until
     // then; offers Retry while it cannot.
     [[nodiscard]] OutputDecision RemoveExistingOutput(const std::string& path);

@@ -4,6 +4,7 @@
 // and paths are UTF-8; passwords are the code-page bytes the password prompt produces.
 
 #include "container/ResultCode.h"
+#include "platform/SafeOutputFile.h"
 
 #include <string>
 
@@ -25,7 +26,8 @@ public:
 
     virtual void SetJobDisplay(int mode, int progress, const std::string& path) = 0;
     // Returns once the job's worker has stopped; RC_CANCELLED when the user cancelled it.
+    // existing is Replace only where the user agreed to replace the output.
     [[nodiscard]] virtual ResultCode RunJob(int operation, const std::string& source,
-                                            const std::string& output,
-                                            const std::string& password) = 0;
+                                            const std::string& output, const std::string& password,
+                                            ExistingOutput existing) = 0;
 };

@@ -94,9 +94,11 @@ void CWorkingProgressDlg::SetJobDisplay(int mode, int progress, const std::strin
 }
 
 ResultCode CWorkingProgressDlg::RunJob(int operation, const std::string& source,
-                                       const std::string& output, const std::string& password) {
+                                       const std::string& output, const std::string& password,
+                                       ExistingOutput existing) {
     try {
-        CWorkingProgressDlgThread worker(m_hCancelEvent, operation, source, output, password);
+        CWorkingProgressDlgThread worker(m_hCancelEvent, operation, source, output, password,
+                                         existing);
         return ::RunJob(worker, [&](int progress) { SetJobDisplay(operation, progress, output); });
     } catch (const std::bad_alloc&) {
         return RC_NO_MEMORY;

@@ -34,8 +34,8 @@ public:
     void ShowInformation(const std::string& text) override;
     void SetJobDisplay(int mode, int progress, const std::string& path) override;
     [[nodiscard]] ResultCode RunJob(int operation, const std::string& source,
-                                    const std::string& output,
-                                    const std::string& password) override;
+                                    const std::string& output, const std::string& password,
+                                    ExistingOutput existing) override;
 
     void OnBnClickedCancel();
 

@@ -33,9 +33,10 @@ int ProgressThousandths(std::uint32_t total, std::uint32_t done) {
 
 CWorkingProgressDlgThread::CWorkingProgressDlgThread(AutoResetEvent& cancelEvent, int operation,
                                                      std::string source, std::string output,
-                                                     std::string password, FileJobOperation run)
+                                                     std::string password, ExistingOutput existing,
+                                                     FileJobOperation run)
     : m_nState(operation), m_hCancelEvent(cancelEvent), m_strSource(std::move(source)),
-      m_strOutput(std::move(output)), m_strPassword(std::move(password)),
+      m_strOutput(std::move(output)), m_strPassword(std::move(password)), m_eExisting(existing),
       m_run(run ? std::move(run) : OperationFor(operation)) {}
 
 CWorkingProgressDlgThread::~CWorkingProgressDlgThread() {
@@ -56,7 +57,8 @@ void CWorkingProgressDlgThread::Join() {
 void CWorkingProgressDlgThread::RunOperation() {
     m_nResult = RC_OK;
     const ResultCode result =
-        m_run ? m_run(m_strSource, m_strOutput, &m_strPassword, *this) : RC_BAD_ARGUMENT;
+        m_run ? m_run(m_strSource, m_strOutput, &m_strPassword, *this, m_eExisting)
+              : RC_BAD_ARGUMENT;
     m_nResult = result;
     m_nState = JOB_DONE;
     m_bFinished = true;

@@ -7,6 +7,7 @@
 #include "container/ProgressSink.h"
 #include "container/ResultCode.h"
 #include "jobs/AutoResetEvent.h"
+#include "platform/SafeOutputFile.h"
 
 #include <atomic>
 #include <functional>
@@ -16,14 +17,16 @@
 // The shape of EncryptFile and DecryptFile; tests put their own operation in.
 using FileJobOperation =
     std::function<ResultCode(const std::string& source, const std::string& output,
-                             const std::string* password, ProgressSink&)>;
+                             const std::string* password, ProgressSink&, ExistingOutput)>;
 
 class CWorkingProgressDlgThread final : public ProgressSink {
 public:
     // cancelEvent is borrowed and must outlive the worker. Without an operation the job code
     // picks EncryptFile or DecryptFile.
     CWorkingProgressDlgThread(AutoResetEvent& cancelEvent, int operation, std::string source,
-                              std::string output, std::string password, FileJobOperation run = {});
+                              std::string output, std::string password,
+                              ExistingOutput existing = ExistingOutput::Keep,
+                              FileJobOperation run = {});
     ~CWorkingProgressDlgThread() override;
     CWorkingProgressDlgThread(const CWorkingProgressDlgThread&) = delete;
     CWorkingProgressDlgThread& operator=(const CWorkingProgressDlgThread&) = delete;
@@ -50,6 +53,7 @@ private:
     const std::string m_strSource;
     const std::string m_strOutput;
     std::string m_strPassword;
+    const ExistingOutput m_eExisting;
     std::atomic<ResultCode> m_nResult{RC_OK};
     std::atomic<bool> m_bFinished{false};
     FileJobOperation m_run;

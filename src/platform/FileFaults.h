@@ -20,8 +20,11 @@ enum class FileOperation : unsigned {
     Commit, // SafeOutputFile::Commit
     Delete, // DeleteFile
     Query,  // QueryPath and the queries built on it, PathExists
+    // SafeOutputFile's unnamed file: a fault makes it unsupported, as on a file system that
+    // has none, so the named fallback runs.
+    CreateUnnamed,
 };
-inline constexpr std::size_t kFileOperationCount = 9;
+inline constexpr std::size_t kFileOperationCount = 10;
 
 enum class FaultKind {
     Fail,

@@ -1,5 +1,6 @@
 #include "platform/FileHandle.h"
 
+#include "platform/FileError.h"
 #include "platform/FileFaults.h"
 
 #include <algorithm>
@@ -53,6 +54,15 @@ std::optional<std::size_t> ReadFully(std::span<std::uint8_t> buffer, Transfer tr
     return total;
 }
 
+// Every failure below passes here, so the caller can later say why.
+template <typename Result>
+Result Noted(Result result) {
+    if (!result) {
+        NoteFileError(errno);
+    }
+    return result;
+}
+
 } // namespace
 
 FileHandle::~FileHandle() {
@@ -70,7 +80,9 @@ FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     return *this;
 }
 
-FileHandle FileHandle::OpenForReading(const std::string& path) {
+namespace {
+
+FileHandle OpenExisting(const std::string& path) {
     if (NextFileFault(FileOperation::Open)) {
         errno = EIO;
         return {};
@@ -99,21 +111,35 @@ FileHandle FileHandle::OpenForReading(const std::string& path) {
     return file;
 }
 
+} // namespace
+
+FileHandle FileHandle::OpenForReading(const std::string& path) {
+    FileHandle file = OpenExisting(path);
+    if (!file.IsOpen()) {
+        NoteFileError(errno);
+    }
+    return file;
+}
+
 std::optional<std::size_t> FileHandle::Read(std::span<std::uint8_t> buffer) {
-    return ReadFully(buffer, [this](std::uint8_t* data, std::size_t wanted, std::size_t) {
+    return Noted(ReadFully(buffer, [this](std::uint8_t* data, std::size_t wanted, std::size_t) {
         return ::read(descriptor_, data, wanted);
-    });
+    }));
 }
 
 std::optional<std::size_t> FileHandle::ReadAt(std::uint64_t offset,
                                               std::span<std::uint8_t> buffer) {
-    return ReadFully(
-        buffer, [this, offset](std::uint8_t* data, std::size_t wanted, std::size_t done) {
+    return Noted(
+        ReadFully(buffer, [this, offset](std::uint8_t* data, std::size_t wanted, std::size_t done) {
             return ::pread(descriptor_, data, wanted, static_cast<off_t>(offset + done));
-        });
+        }));
 }
 
 bool FileHandle::WriteAll(std::span<const std::uint8_t> data) {
+    return Noted(WriteAllUnnoted(data));
+}
+
+bool FileHandle::WriteAllUnnoted(std::span<const std::uint8_t> data) {
     const auto fault = NextFileFault(FileOperation::Write);
     if (InjectedFailure(fault)) {
         return false;
@@ -147,26 +173,46 @@ bool FileHandle::WriteAll(std::span<const std::uint8_t> data) {
 
 bool FileHandle::SeekTo(std::uint64_t offset) {
     if (NextFileFault(FileOperation::Seek)) {
+        NoteFileError(EIO);
         errno = EIO;
         return false;
     }
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        NoteFileError(EINVAL);
         errno = EINVAL;
         return false;
     }
-    return ::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0;
+    return Noted(::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0);
 }
 
 std::optional<std::uint64_t> FileHandle::Size() const {
+    const std::optional<FileStamp> stamp = Stamp();
+    if (!stamp) {
+        return std::nullopt;
+    }
+    return stamp->size;
+}
+
+std::optional<FileStamp> FileHandle::Stamp() const {
     if (NextFileFault(FileOperation::Size)) {
+        NoteFileError(EIO);
         errno = EIO;
         return std::nullopt;
     }
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
+        NoteFileError(errno);
         return std::nullopt;
     }
-    return static_cast<std::uint64_t>(status.st_size);
+    return FileStamp{static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+bool FileHandle::IsFileAt(const std::string& path) const {
+    struct stat own {};
+    struct stat named {};
+    return ::fstat(descriptor_, &own) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
 void FileHandle::Close() {
@@ -182,5 +228,5 @@ bool FileHandle::CloseChecked() {
         return false;
     }
     // On Linux the descriptor is released even when close answers EINTR.
-    return ::close(std::exchange(descriptor_, -1)) == 0 || errno == EINTR;
+    return Noted(::close(std::exchange(descriptor_, -1)) == 0 || errno == EINTR);
 }

@@ -2,12 +2,23 @@
 // An open file, the POSIX stand-in for a Windows file handle: reads fill the buffer unless the
 // file ends first, writes write every byte or fail, positions and sizes are 64-bit, and calls
 // interrupted by signals are resumed. The descriptor closes with the object. On failure errno
-// says why. Every call passes the fault seam of FileFaults.h.
+// says why, and FileError.h keeps it. Every call passes the fault seam of FileFaults.h.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+// What changes when a file is written: its size and its modification and change times.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
 
 class FileHandle {
 public:
@@ -34,11 +45,17 @@ public:
     [[nodiscard]] bool WriteAll(std::span<const std::uint8_t> data);
     [[nodiscard]] bool SeekTo(std::uint64_t offset);
     [[nodiscard]] std::optional<std::uint64_t> Size() const;
+    // The size and times; the fault seam counts it as a Size call.
+    [[nodiscard]] std::optional<FileStamp> Stamp() const;
+    // Whether the path names this very file, also through a hard or symbolic link.
+    [[nodiscard]] bool IsFileAt(const std::string& path) const;
 
     void Close();
     // For a file written: close can report a write the system had deferred.
     [[nodiscard]] bool CloseChecked();
 
 private:
+    [[nodiscard]] bool WriteAllUnnoted(std::span<const std::uint8_t> data);
+
     int descriptor_ = -1;
 };

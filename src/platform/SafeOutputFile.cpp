@@ -1,67 +1,25 @@
 #include "platform/SafeOutputFile.h"
 
+#include "platform/FileError.h"
 #include "platform/FileFaults.h"
+#include "platform/HiddenSibling.h"
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <sys/random.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
 
 constexpr int kCreateAttempts = 100;
-// Leaves room for the dot and the suffix within the 255 bytes of a file name.
-constexpr std::size_t kLongestNameKept = 200;
-
-struct SplitPath {
-    std::string folder; // with its trailing '/', or empty for the working folder
-    std::string name;
-};
-
-SplitPath Split(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return {{}, path};
-    }
-    return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
-// Cut at a character boundary, so the hidden name stays valid UTF-8.
-std::string_view Shortened(std::string_view name) {
-    if (name.size() <= kLongestNameKept) {
-        return name;
-    }
-    std::size_t end = kLongestNameKept;
-    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) {
-        --end;
-    }
-    return name.substr(0, end);
-}
-
-std::string UniqueSuffix() {
-    std::uint64_t value = 0;
-    if (getrandom(&value, sizeof value, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof value)) {
-        // Uniqueness, not secrecy: O_EXCL catches any clash.
-        static std::atomic<std::uint64_t> counter{0};
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        value = (static_cast<std::uint64_t>(getpid()) << 40) ^
-                static_cast<std::uint64_t>(now.tv_nsec) ^ (++counter << 20);
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
-    return text;
-}
+constexpr std::size_t kLongestName = NAME_MAX;
 
 std::optional<mode_t> UmaskFromProcStatus() {
     std::ifstream status("/proc/self/status");
@@ -81,15 +39,126 @@ std::optional<mode_t> UmaskFromProcStatus() {
     return std::nullopt;
 }
 
-void SyncFolderOf(const std::string& path) {
-    const std::string folder = Split(path).folder;
-    const int descriptor =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        // Only makes the new name durable sooner; some file systems cannot, which is no fault.
-        (void)::fsync(descriptor);
-        ::close(descriptor);
+bool Fail(int error) {
+    errno = error;
+    return false;
+}
+
+// What stands at the path now, not following a symbolic link there.
+std::optional<struct stat> Occupant(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
     }
+    return status;
+}
+
+bool MayTakeThePlaceOf(const std::optional<struct stat>& occupant, ExistingOutput existing) {
+    if (!occupant) {
+        return true;
+    }
+    if (S_ISDIR(occupant->st_mode)) {
+        return Fail(EISDIR);
+    }
+    if (existing == ExistingOutput::Keep) {
+        return Fail(EEXIST);
+    }
+    return S_ISREG(occupant->st_mode) || Fail(EPERM);
+}
+
+bool ValidName(const std::string& outputPath) {
+    const std::string name = SplitOutputPath(outputPath).name;
+    if (name.empty() || name == "." || name == "..") {
+        return Fail(EISDIR);
+    }
+    return name.size() <= kLongestName || Fail(ENAMETOOLONG);
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+    int descriptor;
+    do {
+        descriptor = ::open(path, flags, mode);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+// -1 with errno EOPNOTSUPP where the kernel or the file system has no unnamed files.
+int OpenUnnamed(const std::string& outputPath) {
+    if (NextFileFault(FileOperation::CreateUnnamed)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int descriptor =
+        OpenRetrying(FolderToOpen(outputPath).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (descriptor < 0 && (errno == EISDIR || errno == EINVAL)) {
+        errno = EOPNOTSUPP;
+    }
+    return descriptor;
+}
+
+int OpenHidden(const std::string& outputPath, std::string& hiddenPath) {
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        std::string candidate = HiddenSiblingPath(outputPath);
+        const int descriptor = OpenRetrying(
+            candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor >= 0) {
+            hiddenPath = std::move(candidate);
+            return descriptor;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// linkat through /proc needs no privilege; AT_EMPTY_PATH serves where /proc is missing.
+bool LinkUnnamed(int descriptor, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    if (errno != ENOENT) {
+        return false;
+    }
+    return ::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// A hidden name beside the output, from which the rename replaces it in one step.
+bool LinkHidden(int descriptor, const std::string& outputPath, std::string& hiddenPath) {
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        std::string candidate = HiddenSiblingPath(outputPath);
+        if (LinkUnnamed(descriptor, candidate)) {
+            hiddenPath = std::move(candidate);
+            return true;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// For the hidden fallback file: whichever of the ways the file system has.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP) {
+        return false;
+    }
+    // No hard links either (FAT): the check and the rename are as close as it gets.
+    if (Occupant(to)) {
+        return Fail(EEXIST);
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool SyncData(int descriptor) {
@@ -98,6 +167,27 @@ bool SyncData(int descriptor) {
         result = ::fdatasync(descriptor);
     } while (result != 0 && errno == EINTR);
     return result == 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const int descriptor = ::open(FolderToOpen(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        // Only makes the new name durable sooner; some file systems cannot, which is no fault.
+        (void)::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// A replaced file's permission bits, owner (only root can give one away) and group (where
+// the caller belongs to it); a new file's 0666 less the umask.
+bool AdoptAttributes(int descriptor, const std::optional<struct stat>& replaced) {
+    if (!replaced) {
+        return ::fchmod(descriptor, static_cast<mode_t>(0666 & ~CurrentUmask())) == 0;
+    }
+    const uid_t owner = ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1);
+    // Not every group can be had; the file then keeps the caller's.
+    (void)::fchown(descriptor, owner, replaced->st_gid);
+    return ::fchmod(descriptor, replaced->st_mode & 0777) == 0;
 }
 
 } // namespace
@@ -118,7 +208,7 @@ SafeOutputFile::~SafeOutputFile() {
 
 SafeOutputFile::SafeOutputFile(SafeOutputFile&& other) noexcept
     : file_(std::move(other.file_)), outputPath_(std::move(other.outputPath_)),
-      temporaryPath_(std::exchange(other.temporaryPath_, {})) {}
+      temporaryPath_(std::exchange(other.temporaryPath_, {})), existing_(other.existing_) {}
 
 SafeOutputFile& SafeOutputFile::operator=(SafeOutputFile&& other) noexcept {
     if (this != &other) {
@@ -126,40 +216,40 @@ SafeOutputFile& SafeOutputFile::operator=(SafeOutputFile&& other) noexcept {
         file_ = std::move(other.file_);
         outputPath_ = std::move(other.outputPath_);
         temporaryPath_ = std::exchange(other.temporaryPath_, {});
+        existing_ = other.existing_;
     }
     return *this;
 }
 
-SafeOutputFile SafeOutputFile::Create(const std::string& outputPath) {
+SafeOutputFile SafeOutputFile::Create(const std::string& outputPath, ExistingOutput existing) {
+    SafeOutputFile output = CreateUnnoted(outputPath, existing);
+    if (!output.IsOpen()) {
+        NoteFileError(errno);
+    }
+    return output;
+}
+
+SafeOutputFile SafeOutputFile::CreateUnnoted(const std::string& outputPath,
+                                             ExistingOutput existing) {
     SafeOutputFile output;
     if (NextFileFault(FileOperation::Create)) {
         errno = EIO;
         return output;
     }
-    const SplitPath parts = Split(outputPath);
-    if (parts.name.empty() || parts.name == "." || parts.name == "..") {
-        errno = EISDIR;
-        return output;
-    }
     // Found now rather than after the whole output has been written.
-    if (struct stat status{}; ::stat(outputPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EISDIR;
+    if (!ValidName(outputPath) || !MayTakeThePlaceOf(Occupant(outputPath), existing)) {
         return output;
     }
-    const std::string stem = parts.folder + "." + std::string(Shortened(parts.name)) + ".";
-    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        std::string candidate = stem + UniqueSuffix();
-        const int descriptor =
-            ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (descriptor >= 0) {
-            output.file_ = FileHandle(descriptor);
-            output.outputPath_ = outputPath;
-            output.temporaryPath_ = std::move(candidate);
-            return output;
-        }
-        if (errno != EEXIST && errno != EINTR) {
-            return output;
-        }
+    std::string hiddenPath;
+    int descriptor = OpenUnnamed(outputPath);
+    if (descriptor < 0 && errno == EOPNOTSUPP) {
+        descriptor = OpenHidden(outputPath, hiddenPath);
+    }
+    if (descriptor >= 0) {
+        output.file_ = FileHandle(descriptor);
+        output.outputPath_ = outputPath;
+        output.temporaryPath_ = std::move(hiddenPath);
+        output.existing_ = existing;
     }
     return output;
 }
@@ -171,11 +261,11 @@ bool SafeOutputFile::Commit() {
     }
     if (!Finish()) {
         const int error = errno;
+        NoteFileError(error);
         Abandon();
         errno = error;
         return false;
     }
-    temporaryPath_.clear();
     SyncFolderOf(outputPath_);
     return true;
 }
@@ -185,10 +275,37 @@ bool SafeOutputFile::Finish() {
         errno = EIO;
         return false;
     }
+    const std::optional<struct stat> occupant = Occupant(outputPath_);
+    return SyncData(file_.Descriptor()) && MayTakeThePlaceOf(occupant, existing_) &&
+           AdoptAttributes(file_.Descriptor(), occupant) && GiveName();
+}
+
+bool SafeOutputFile::GiveName() {
     const int descriptor = file_.Descriptor();
-    const auto mode = static_cast<mode_t>(0666 & ~CurrentUmask());
-    return SyncData(descriptor) && ::fchmod(descriptor, mode) == 0 && file_.CloseChecked() &&
-           ::rename(temporaryPath_.c_str(), outputPath_.c_str()) == 0;
+    const bool unnamed = temporaryPath_.empty();
+    if (!unnamed && !file_.CloseChecked()) {
+        return false;
+    }
+    if (existing_ == ExistingOutput::Keep) {
+        // Neither way replaces what stands at the name.
+        const bool named = unnamed ? LinkUnnamed(descriptor, outputPath_)
+                                   : RenameWithoutReplacing(temporaryPath_, outputPath_);
+        if (!named) {
+            return false;
+        }
+        temporaryPath_.clear();
+    } else {
+        if (unnamed && !LinkHidden(descriptor, outputPath_, temporaryPath_)) {
+            return false;
+        }
+        if (::rename(temporaryPath_.c_str(), outputPath_.c_str()) != 0) {
+            return false;
+        }
+        temporaryPath_.clear();
+    }
+    // The data is on disk already: nothing a close could still report matters now.
+    file_.Close();
+    return true;
 }
 
 void SafeOutputFile::Abandon() {

@@ -33,6 +33,7 @@ public:
     QmxProcess& operator=(const QmxProcess&) = delete;
 
     [[nodiscard]] bool Running();
+    [[nodiscard]] pid_t Pid() const { return pid_; }
     // Stops the process (SIGSTOP) and waits until it is stopped; false when it
     // had ended already.
     [[nodiscard]] bool Stop();

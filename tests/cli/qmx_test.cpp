@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -210,13 +211,36 @@ TEST_F(QmxTest, ExistingOutputIsReplacedOnlyWithForce) {
 
     const QmxRun refused = RunWithPassword("encrypt", {"a.txt", "b.txt"});
     EXPECT_EQ(refused.status, RC_OUTPUT_FAILED);
-    EXPECT_EQ(refused.err, EncryptFailure("a.txt", RC_OUTPUT_FAILED));
+    EXPECT_EQ(refused.err, EncryptFailure("a.txt", RC_OUTPUT_FAILED) + "File exists\n");
     EXPECT_EQ(ReadWholeFile(data_ / "a.txt.qmx"), "keep me");
     EXPECT_TRUE(fs::exists(data_ / "b.txt.qmx")); // the batch went on
 
     const QmxRun forced = RunWithPassword("encrypt", {"--force", "a.txt"});
     EXPECT_EQ(forced.status, 0);
     EXPECT_EQ(Run({"verify", "a.txt.qmx"}).status, 0);
+}
+
+// The result code says what failed; the system's reason says why.
+TEST_F(QmxTest, FailuresSayTheSystemsReason) {
+    const std::string longName(252, 'n'); // its container's name would be 256 bytes
+    Plain(longName);
+    const QmxRun tooLong = RunWithPassword("encrypt", {longName});
+    EXPECT_EQ(tooLong.status, RC_OUTPUT_FAILED);
+    EXPECT_EQ(tooLong.err, EncryptFailure(longName, RC_OUTPUT_FAILED) + "File name too long\n");
+
+    const QmxRun missing = RunWithPassword("decrypt", {"absent.qmx"});
+    EXPECT_EQ(missing.status, RC_NOT_FOUND);
+    EXPECT_EQ(missing.err,
+              DecryptFailure("absent.qmx", RC_NOT_FOUND) + "No such file or directory\n");
+}
+
+// --force replaces files, nothing else.
+TEST_F(QmxTest, ForceRefusesWhatIsNoRegularFile) {
+    Plain("a.txt");
+    ASSERT_EQ(::mkfifo((data_ / "a.txt.qmx").c_str(), 0600), 0);
+    const QmxRun run = RunWithPassword("encrypt", {"--force", "a.txt"});
+    EXPECT_EQ(run.status, RC_OUTPUT_FAILED);
+    EXPECT_TRUE(fs::is_fifo(data_ / "a.txt.qmx"));
 }
 
 TEST_F(QmxTest, FolderIsRefusedAndTheBatchGoesOn) {
@@ -320,10 +344,15 @@ TEST_F(QmxTest, SpeaksTheLanguageTheWindowWouldStartIn) {
 
 constexpr std::uintmax_t kBodyChunk = 1310700;
 
-// The first entry of the data folder besides `source`: the output being written.
-std::optional<fs::path> NewEntry(const fs::path& folder, const std::string& source) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename() != source) {
+// The output the process is writing: a file it holds open in the folder that has no name
+// there yet (an unnamed file shows as "<folder>/#<inode> (deleted)").
+std::optional<fs::path> OutputBeingWritten(pid_t pid, const fs::path& folder) {
+    std::error_code error;
+    const fs::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+    for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error && target.parent_path() == folder &&
+            target.filename().string().starts_with("#")) {
             return entry.path();
         }
     }
@@ -340,7 +369,7 @@ TEST_F(QmxTest, InterruptCancelsAndLeavesNoOutput) {
         QmxProcess process(io_, data_,
                            {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}});
         std::optional<fs::path> output;
-        while (!(output = NewEntry(data_, "big.bin")) && process.Running()) {
+        while (!(output = OutputBeingWritten(process.Pid(), data_)) && process.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::error_code error;

@@ -83,12 +83,12 @@ class DecryptFailureTest : public ::testing::TestWithParam<DecryptFailure> {
 protected:
     void SetUp() override { MakeContainer(folder, PatternBytes(GetParam().plainSize)); }
 
-    ResultCode Run(const DecryptFailure& row) {
+    ResultCode Run(const DecryptFailure& row, ExistingOutput existing = ExistingOutput::Keep) {
         RecordingProgress progress(row.cancelAt);
         const ScopedFileFaults faults(row.faults);
         return DecryptFile(row.sourcePathMissing ? std::string() : folder.Path(row.sourceName),
                            row.outputName.empty() ? std::string() : folder.Path(row.outputName),
-                           row.passwordMissing ? nullptr : &kPassword, progress);
+                           row.passwordMissing ? nullptr : &kPassword, progress, existing);
     }
 
     ContainerTestFolder folder;
@@ -102,7 +102,7 @@ TEST_P(DecryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
 
     if (row.outputName == kOutput) {
         folder.Write(kOutput, kEarlierOutput);
-        EXPECT_EQ(Run(row), row.code);
+        EXPECT_EQ(Run(row, ExistingOutput::Replace), row.code);
         EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
         expected.insert(kOutput);
         EXPECT_EQ(folder.Names(), expected);
@@ -128,21 +128,22 @@ TEST_F(DecryptFileTest, WrongPasswordReadsNoBody) {
     EXPECT_TRUE(progress.reports.empty());
 }
 
-TEST_F(DecryptFileTest, ReplacesAnEarlierOutputWithTheModeOfANewFile) {
+// Plaintext that replaces a private file stays private.
+TEST_F(DecryptFileTest, ReplacesAnEarlierOutputKeepingItsMode) {
     const Bytes plain = PatternBytes(4321, 8);
     MakeContainer(folder, plain);
     folder.Write(kOutput, kEarlierOutput);
     ASSERT_EQ(::chmod(folder.Path(kOutput).c_str(), 0600), 0);
     const mode_t previous = ::umask(027);
     RecordingProgress progress;
-    const ResultCode code =
-        DecryptFile(folder.Path(kContainer), folder.Path(kOutput), &kPassword, progress);
+    const ResultCode code = DecryptFile(folder.Path(kContainer), folder.Path(kOutput), &kPassword,
+                                        progress, ExistingOutput::Replace);
     ::umask(previous);
     ASSERT_EQ(code, RC_OK);
     EXPECT_EQ(folder.Read(kOutput), plain);
     struct stat status {};
     ASSERT_EQ(::stat(folder.Path(kOutput).c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{kContainer, kOutput}));
 }
 

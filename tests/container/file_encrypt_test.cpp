@@ -115,7 +115,8 @@ TEST_F(EncryptFileTest, TwoEncryptionsDifferAndBothDecrypt) {
               Unwrap(second).Field(KeyBlockOffset::nonce));
 
     for (const std::string& container : {kOutput, std::string("second.qmx")}) {
-        ASSERT_EQ(DecryptFile(folder.Path(container), folder.Path("plain"), &kPassword, progress),
+        ASSERT_EQ(DecryptFile(folder.Path(container), folder.Path("plain"), &kPassword, progress,
+                              ExistingOutput::Replace),
                   RC_OK);
         EXPECT_EQ(folder.Read("plain"), source);
     }
@@ -142,6 +143,7 @@ TEST_F(EncryptFileTest, FinishedContainerTakesTheModeOfANewFile) {
         struct stat status {};
         ASSERT_EQ(::stat(folder.Path(kOutput).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
+        std::filesystem::remove(folder.Path(kOutput));
     }
 }
 
@@ -222,7 +224,7 @@ const EncryptFailure kEncryptFailures[] = {
 
 class EncryptFailureTest : public ::testing::TestWithParam<EncryptFailure> {
 protected:
-    ResultCode Run(const EncryptFailure& row) {
+    ResultCode Run(const EncryptFailure& row, ExistingOutput existing = ExistingOutput::Keep) {
         if (row.sourceSize) {
             folder.Write(kSource, PatternBytes(*row.sourceSize));
         }
@@ -238,7 +240,7 @@ protected:
         const ScopedFileFaults faults(row.faults);
         return EncryptFile(row.sourcePathMissing ? std::string() : folder.Path(kSource),
                            row.outputName.empty() ? std::string() : folder.Path(row.outputName),
-                           row.passwordMissing ? nullptr : &kPassword, progress);
+                           row.passwordMissing ? nullptr : &kPassword, progress, existing);
     }
 
     ContainerTestFolder folder;
@@ -255,7 +257,7 @@ TEST_P(EncryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
 
     if (row.outputName == kOutput) {
         folder.Write(kOutput, kEarlierOutput);
-        EXPECT_EQ(Run(row), row.code);
+        EXPECT_EQ(Run(row, ExistingOutput::Replace), row.code);
         EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
         expected.insert(kOutput);
         EXPECT_EQ(folder.Names(), expected);
@@ -264,10 +266,16 @@ TEST_P(EncryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, EncryptFailureTest, ::testing::ValuesIn(kEncryptFailures), CaseName);
 
-TEST_F(EncryptFileTest, ReplacesAnEarlierOutputOnSuccess) {
+TEST_F(EncryptFileTest, ReplacesAnEarlierOutputOnlyWhenAllowed) {
     folder.Write(kOutput, kEarlierOutput);
+    folder.Write(kSource, PatternBytes(20));
     RecordingProgress progress;
-    ASSERT_EQ(Encrypt(PatternBytes(20), progress), RC_OK);
+    EXPECT_EQ(EncryptFile(folder.Path(kSource), folder.Path(kOutput), &kPassword, progress),
+              RC_OUTPUT_FAILED);
+    EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
+    ASSERT_EQ(EncryptFile(folder.Path(kSource), folder.Path(kOutput), &kPassword, progress,
+                          ExistingOutput::Replace),
+              RC_OK);
     EXPECT_EQ(folder.Read(kOutput).size(), 266u);
     EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource, kOutput}));
 }

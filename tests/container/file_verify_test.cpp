@@ -125,9 +125,9 @@ TEST_P(DamageTest, VerificationAnswers) {
 
 TEST_P(DamageTest, DecryptionAnswersAndKeepsTheEarlierOutput) {
     RecordingProgress progress;
-    EXPECT_EQ(
-        DecryptFile(folder.Path(kContainer), folder.Path(kOutput), GetParam().password, progress),
-        GetParam().decryptCode);
+    EXPECT_EQ(DecryptFile(folder.Path(kContainer), folder.Path(kOutput), GetParam().password,
+                          progress, ExistingOutput::Replace),
+              GetParam().decryptCode);
     const std::set<std::string> names = {"data.bin.source", kContainer, kOutput};
     EXPECT_EQ(folder.Names(), names);
     EXPECT_EQ(folder.Read(kOutput), GetParam().decryptCode == RC_OK ? kSource : kEarlierOutput);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     std::deque<std::optional<std::string>> passwords; // nothing: Cancel
     std::deque<bool> answers;                         // Yes/No and Retry/Cancel
     int cancelBeforeRun = 0;                          // 1 for the first job
+    std::function<void()> beforeRun;                  // what happens just before each job
     QStringList transcript;
     AutoResetEvent cancelEvent;
 
@@ -55,12 +57,18 @@ public:
         Note(QString("display %1 %2: ").arg(mode).arg(progress), path);
     }
     ResultCode RunJob(int operation, const std::string& source, const std::string& output,
-                      const std::string& password) override {
-        Note(QString("run %1: ").arg(operation), source + " -> " + output + " with " + password);
+                      const std::string& password, ExistingOutput existing) override {
+        const char* replacing = existing == ExistingOutput::Replace ? ", replacing" : "";
+        Note(QString("run %1: ").arg(operation),
+             source + " -> " + output + " with " + password + replacing);
+        if (beforeRun) {
+            beforeRun();
+        }
         if (++m_nRuns == cancelBeforeRun) {
             cancelEvent.Set();
         }
-        CWorkingProgressDlgThread worker(cancelEvent, operation, source, output, password);
+        CWorkingProgressDlgThread worker(cancelEvent, operation, source, output, password,
+                                         existing);
         return ::RunJob(worker, {});
     }
 

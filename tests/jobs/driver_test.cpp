@@ -86,6 +86,7 @@ private slots:
     void wrongFirstPassword();
     void existingOutput_data();
     void existingOutput();
+    void outputMadeDuringTheJobIsKept();
     void outputThatCannotBeReplaced_data();
     void outputThatCannotBeReplaced();
     void cancelDuringSecondOfThree();
@@ -244,10 +245,10 @@ void DriverTest::containersWithDifferentPasswords() {
                                Run(JOB_DECRYPT, "a.qmx", "a", "alpha"),
                                Showing(JOB_DECRYPT, "b"),
                                ReplaceQuestion("b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "alpha"),
+                               Run(JOB_DECRYPT, "b.qmx", "b", "alpha") + ", replacing",
                                DecryptPrompt("b.qmx"),
                                Showing(JOB_DECRYPT, "b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "beta"),
+                               Run(JOB_DECRYPT, "b.qmx", "b", "beta") + ", replacing",
                                "info: 2 files decrypted successfully."};
     QCOMPARE(m_host->transcript, expected);
     QCOMPARE(m_folder->Read("b"), kPlain + "b");
@@ -329,9 +330,21 @@ void DriverTest::existingOutput() {
     QCOMPARE(m_host->transcript.contains(ReplaceQuestion("report")), asked);
     QCOMPARE(Filtered(m_host->transcript, "run").size(), yes ? 1 : 0);
     QCOMPARE(m_folder->Read("report"), replaced ? kPlain : existing);
-    if (!replaced) {
-        QCOMPARE(QFile::permissions(output), before);
-    }
+    // A replaced file keeps its permissions too.
+    QCOMPARE(QFile::permissions(output), before);
+    QCOMPARE(m_folder->Entries(), QStringList({"report", "report.qmx"}));
+}
+
+// Nothing stood there when the batch looked, so nothing may be replaced when the job ends.
+void DriverTest::outputMadeDuringTheJobIsKept() {
+    m_folder->Write("report", kPlain);
+    m_host->passwords = {"pw"};
+    m_host->beforeRun = [this] { m_folder->Write("report.qmx", kOld); };
+    RunBatch({"report"});
+    QCOMPARE(Filtered(m_host->transcript, "run"),
+             QStringList{Run(JOB_ENCRYPT, "report", "report.qmx", "pw")});
+    QVERIFY(m_host->transcript.last().contains("(0x0000003D)"));
+    QCOMPARE(m_folder->Read("report.qmx"), kOld);
     QCOMPARE(m_folder->Entries(), QStringList({"report", "report.qmx"}));
 }
 

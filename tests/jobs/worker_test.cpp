@@ -15,7 +15,7 @@ namespace {
 // An operation that only reports; the plain files of the container are not needed here.
 FileJobOperation Reporting(std::function<ResultCode(ProgressSink&)> body) {
     return [body = std::move(body)](const std::string&, const std::string&, const std::string*,
-                                    ProgressSink& sink) { return body(sink); };
+                                    ProgressSink& sink, ExistingOutput) { return body(sink); };
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void WorkerTest::runJobShowsProgressOfRunningJob() {
     AutoResetEvent cancel;
     AutoResetEvent shown;
     std::vector<int> seen;
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw",
+    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
                                      Reporting([&](ProgressSink& sink) {
                                          const auto answer = sink.ReportProgress(100, 25);
                                          shown.Wait();
@@ -136,16 +136,17 @@ void WorkerTest::runJobReturnsOnlyAfterCancelledWorkerFinished() {
     AutoResetEvent released;
     QObject context;
     std::atomic<bool> cleanedUp{false};
-    CWorkingProgressDlgThread worker(
-        cancel, JOB_ENCRYPT, "in", "out", "pw", Reporting([&](ProgressSink& sink) {
-            const auto answer = sink.ReportProgress(100, 25);
-            // Cleaning up needs the interface's event loop.
-            QMetaObject::invokeMethod(
-                &context, [&] { released.Set(); }, Qt::QueuedConnection);
-            released.Wait();
-            cleanedUp = true;
-            return answer;
-        }));
+    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
+                                     Reporting([&](ProgressSink& sink) {
+                                         const auto answer = sink.ReportProgress(100, 25);
+                                         // Cleaning up needs the interface's event loop.
+                                         QMetaObject::invokeMethod(
+                                             &context, [&] { released.Set(); },
+                                             Qt::QueuedConnection);
+                                         released.Wait();
+                                         cleanedUp = true;
+                                         return answer;
+                                     }));
     // Frees the worker should RunJob ever return too early, so the test fails, not hangs.
     struct Release {
         AutoResetEvent& event;
