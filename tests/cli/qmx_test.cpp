@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -359,36 +360,65 @@ std::optional<fs::path> OutputBeingWritten(pid_t pid, const fs::path& folder) {
     return std::nullopt;
 }
 
-// The signal arrives while the process is stopped with at least two chunks of
-// the body unwritten, so a progress report follows it whatever the speed of
-// the machine; a try that comes too late (a very busy machine) is repeated.
-TEST_F(QmxTest, InterruptCancelsAndLeavesNoOutput) {
-    constexpr std::uintmax_t kSize = 32u << 20;
-    Plain("big.bin", std::string(kSize, 'x'));
+// Runs qmx and sends it the signal while it is stopped with at least three
+// chunks of the body unwritten, so a progress report follows it whatever the
+// speed of the machine; a try that comes too late (a very busy machine) is
+// repeated. Nothing when every try came too late.
+std::optional<QmxRun> SignalWhileWriting(const fs::path& io, const fs::path& data,
+                                         const std::vector<std::string>& arguments,
+                                         std::uintmax_t size, int signal) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        QmxProcess process(io_, data_,
-                           {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}});
+        QmxProcess process(io, data, {arguments, {}, {}});
         std::optional<fs::path> output;
-        while (!(output = OutputBeingWritten(process.Pid(), data_)) && process.Running()) {
+        while (!(output = OutputBeingWritten(process.Pid(), data)) && process.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         std::error_code error;
         const bool stopped = output && process.Stop();
-        const std::uintmax_t written = stopped ? fs::file_size(*output, error) : kSize;
-        if (stopped && !error && written + 3 * kBodyChunk < kSize) {
-            process.Signal(SIGINT);
+        const std::uintmax_t written = stopped ? fs::file_size(*output, error) : size;
+        if (stopped && !error && written + 3 * kBodyChunk < size) {
+            process.Signal(signal);
             process.Signal(SIGCONT);
-            const QmxRun run = process.Wait();
-            EXPECT_EQ(run.status, RC_CANCELLED);
-            EXPECT_EQ(run.err, "");
-            EXPECT_EQ(DataEntries(), std::vector<std::string>{"big.bin"});
-            return;
+            return process.Wait();
         }
         process.Signal(SIGCONT);
         (void)process.Wait();
-        fs::remove(data_ / "big.bin.qmx");
     }
-    FAIL() << "qmx never ran long enough to be interrupted";
+    return std::nullopt;
+}
+
+struct SignalCase {
+    const char* command;
+    int signal;
+    int status;
+    std::string err;
+};
+
+// An interrupt cancels; a kill gives no chance to clean up, yet leaves nothing either, since
+// the output has no name until it is complete. Decrypting, that output is plaintext.
+TEST_F(QmxTest, SignalsWhileWritingLeaveNoOutput) {
+    constexpr std::uintmax_t kSize = 32u << 20;
+    Plain("big.bin", std::string(kSize, 'x'));
+    ASSERT_EQ(RunWithPassword("encrypt", {"-o", "big.qmx", "big.bin"}).status, 0);
+    const SignalCase cases[] = {
+        {"encrypt", SIGINT, RC_CANCELLED, ""},
+        {"encrypt", SIGKILL, 128 + SIGKILL, ""},
+        {"decrypt", SIGINT, RC_CANCELLED, ""},
+        {"decrypt", SIGKILL, 128 + SIGKILL, ""},
+    };
+    for (const SignalCase& row : cases) {
+        SCOPED_TRACE(std::string(row.command) + " " + strsignal(row.signal));
+        const bool encrypting = std::string(row.command) == "encrypt";
+        const std::optional<QmxRun> run =
+            SignalWhileWriting(io_, data_,
+                               {row.command, "--password-file", passwordFile_, "--force", "-o",
+                                "out", encrypting ? "big.bin" : "big.qmx"},
+                               kSize, row.signal);
+        ASSERT_TRUE(run) << "qmx never ran long enough to be interrupted";
+        EXPECT_EQ(run->status, row.status);
+        EXPECT_EQ(run->err, row.err);
+        EXPECT_EQ(DataEntries(), (std::vector<std::string>{"big.bin", "big.qmx"}));
+    }
 }
 
 TEST_F(QmxTest, HelpAndVersion) {
