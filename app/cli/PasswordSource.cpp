@@ -4,8 +4,8 @@
 #include "ExitStatus.h"
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
-#include "platform/AnsiCodePage.h"
 #include "platform/CodePageConversion.h"
+#include "resources/LoadText.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr std::uint32_t kPasswordLosesCharacters = 146;
 
 // The first line is read into room reserved up front, so nothing is copied.
 constexpr std::size_t kLongestFileLine = 65536;
@@ -55,14 +57,36 @@ int PasswordSource::Get(const SecretText*& password) {
         if (const int status = Fetch(utf8); status != kExitSuccess) {
             return status;
         }
-        std::optional<std::string> converted = Utf8ToCodePage(utf8.View(), UserAnsiCodePage());
-        if (!converted) {
-            ShowError("qmx: the password cannot be converted to the code page of this locale");
-            return ExitStatusFor(RC_FAILED);
+        if (const int status = Convert(utf8); status != kExitSuccess) {
+            return status;
         }
-        password_.emplace(std::move(*converted));
     }
     password = &*password_;
+    return kExitSuccess;
+}
+
+int PasswordSource::Convert(const SecretText& utf8) {
+    std::optional<CodePageText> converted = Utf8ToUserAnsiCodePageChecked(utf8.View());
+    if (!converted) {
+        ShowError("qmx: the password cannot be converted to the code page of this locale");
+        return ExitStatusFor(RC_FAILED);
+    }
+    SecretText bytes(std::move(converted->bytes));
+    // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
+    // new data must not be keyed by a password whose lost letters all read '?'.
+    if (use_ == PasswordUse::Encrypt) {
+        switch (converted->fit) {
+        case CodePageFit::Exact:
+            break;
+        case CodePageFit::LostCharacters:
+            ShowError(LoadText(kPasswordLosesCharacters));
+            return kExitUsage;
+        case CodePageFit::InvalidUtf8:
+            ShowError("qmx: the password is not valid UTF-8 text");
+            return kExitUsage;
+        }
+    }
+    password_.emplace(std::move(bytes));
     return kExitSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include "resources/ActiveLanguage.h"
 #include "resources/ComposeResultMessage.h"
 #include "resources/FormatText.h"
+#include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace {
 constexpr int kUsage = 64;
 constexpr int kViewerRequired = 77;
 constexpr std::uint16_t kGerman = 1031;
+constexpr std::uint16_t kJapanese = 1041;
 
 std::string SamplePlainText() {
     std::string text;
@@ -178,6 +180,74 @@ TEST_F(QmxTest, PasswordIsConvertedToTheCodePageOfTheLocale) {
     // Windows-1251 has neither letter: both become '?'.
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "ru_RU.UTF-8"}}).status, RC_WRONG_PASSWORD);
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "de_DE.UTF-8"}}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+struct LossyPasswordCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string password;
+    std::string locale;
+    std::uint16_t language;
+};
+
+TEST_F(QmxTest, EncryptingRefusesAPasswordTheCodePageCannotHold) {
+    Plain("a.txt");
+    const std::vector<std::string> file = {"encrypt", "a.txt"};
+    const std::vector<std::string> message = {"encrypt-message"};
+    const LossyPasswordCase cases[] = {
+        {"Cyrillic under the C locale", file, "пароль", "C.UTF-8", LANGID_ENGLISH},
+        {"Cyrillic message under en_US", message, "пароль", "en_US.UTF-8", LANGID_ENGLISH},
+        {"Japanese under de_DE, in German", file, "パスワード", "de_DE.UTF-8", kGerman},
+        {"an emoji under ja_JP, in Japanese", message, "key😀", "ja_JP.UTF-8", kJapanese},
+    };
+    for (const LossyPasswordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(io_ / "lossy", c.password + "\n");
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin() + 1, {"--password-file", (io_ / "lossy").string()});
+        const QmxRun run = Run(arguments, "message text", {{"LANG", c.locale}});
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, LoadText(146, c.language) + "\n");
+        EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+    }
+}
+
+TEST_F(QmxTest, EncryptingRefusesAPasswordFileThatIsNotUtf8) {
+    Plain("a.txt");
+    const fs::path latin1 = io_ / "latin1";
+    WriteWholeFile(latin1, "caf\xE9\n");
+    const QmxRun run = RunWithPassword("encrypt", {"a.txt"}, {}, &latin1);
+    EXPECT_EQ(run.status, kUsage);
+    EXPECT_EQ(run.err, "qmx: the password is not valid UTF-8 text\n");
+    EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(QmxTest, EncryptingTakesAPasswordTheCodePageHolds) {
+    Plain("a.txt");
+    const fs::path cyrillic = io_ / "cyrillic";
+    WriteWholeFile(cyrillic, "пароль\n");
+    const std::vector<std::string> encrypt = {"encrypt", "--password-file", cyrillic, "a.txt"};
+    EXPECT_EQ(Run(encrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
+    const std::vector<std::string> decrypt = {"decrypt", "--password-file", cyrillic,
+                                              "-o",      "b.txt",           "a.txt.qmx"};
+    EXPECT_EQ(Run(decrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+// As the Windows version keyed it: each Cyrillic letter became '?' under Windows-1252.
+TEST_F(QmxTest, DecryptingStillConvertsAsWindowsDoes) {
+    const fs::path plain = Plain("a.txt");
+    const std::string windowsPassword = "??????";
+    NoProgress progress;
+    ASSERT_EQ(EncryptFile(plain.string(), (data_ / "a.qmx").string(), &windowsPassword, progress),
+              RC_OK);
+    const fs::path cyrillic = io_ / "cyrillic";
+    WriteWholeFile(cyrillic, "пароль\n");
+    const std::vector<std::string> arguments = {"decrypt", "--password-file", cyrillic,
+                                                "-o",      "b.txt",           "a.qmx"};
+    EXPECT_EQ(Run(arguments, {}, {{"LANG", "en_US.UTF-8"}}).status, 0);
     EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
 }
 
