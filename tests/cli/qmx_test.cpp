@@ -251,6 +251,56 @@ TEST_F(QmxTest, DecryptingStillConvertsAsWindowsDoes) {
     EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
 }
 
+TEST_F(QmxTest, PasswordFileLosesItsByteOrderMark) {
+    Plain("a.txt");
+    const fs::path marked = io_ / "marked";
+    WriteWholeFile(marked, "\xEF\xBB\xBFTr0ub4dor&3\r\n");
+    EXPECT_EQ(RunWithPassword("encrypt", {"a.txt"}, {}, &marked).status, 0);
+    EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+struct LongLineCase {
+    const char* what;
+    std::string content;
+    bool taken;
+};
+
+TEST_F(QmxTest, PasswordFileLineLongerThan64KiBIsRefusedNotCut) {
+    constexpr std::size_t kLongest = 65536;
+    const std::string longest(kLongest, 'a');
+    const std::string bom = "\xEF\xBB\xBF";
+    const LongLineCase cases[] = {
+        {"64 KiB", longest + "\n", true},
+        {"64 KiB after a mark, with CR LF", bom + longest + "\r\nnext", true},
+        {"64 KiB and one byte", longest + "a\n", false},
+        {"64 KiB and one byte, no line end", longest + "a", false},
+        {"64 KiB and one byte after a mark, with CR LF", bom + longest + "a\r\n", false},
+        {"far longer", std::string(3 * kLongest, 'a'), false},
+    };
+    const fs::path exact = io_ / "exact";
+    WriteWholeFile(exact, longest);
+    const fs::path file = io_ / "long";
+    for (const LongLineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain("a.txt");
+        WriteWholeFile(file, c.content);
+        const QmxRun run = RunWithPassword("encrypt", {"a.txt"}, {}, &file);
+        if (c.taken) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}, {}, &exact).status,
+                      0);
+        } else {
+            EXPECT_EQ(run.status, kUsage);
+            EXPECT_EQ(run.err, "qmx: the first line of the password file " + file.string() +
+                                   " is longer than 65536 bytes\n");
+            EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+        }
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+    }
+}
+
 TEST_F(QmxTest, WrongPasswordShowsTheErrorBoxText) {
     Container("a.qmx");
     const QmxRun run = RunWithPassword("decrypt", {"a.qmx"}, {}, &wrongPasswordFile_);
