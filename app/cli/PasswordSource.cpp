@@ -4,23 +4,31 @@
 #include "ExitStatus.h"
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
-#include "platform/AnsiCodePage.h"
 #include "platform/CodePageConversion.h"
+#include "resources/LoadText.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
 
-// The first line is read into room reserved up front, so nothing is copied.
-constexpr std::size_t kLongestFileLine = 65536;
+constexpr std::uint32_t kPasswordLosesCharacters = 146;
+// A longer first line is refused rather than cut: a cut password is not the one written.
+constexpr std::size_t kLongestPassword = 65536;
+// Editors on Windows begin UTF-8 files with it; it is no part of the password.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The mark, the password, its CR and one byte more, which tells a line that is too long.
+constexpr std::size_t kLineRoom = kByteOrderMark.size() + kLongestPassword + 2;
 
+// The bytes before the first LF, at most kLineRoom of them, read into room reserved up front
+// so that nothing is copied.
 bool ReadFirstLine(int fd, SecretText& line) {
-    line.Text().reserve(kLongestFileLine);
+    line.Text().reserve(kLineRoom);
     std::array<char, 4096> buffer{};
     bool ok = true;
     for (;;) {
@@ -34,17 +42,27 @@ bool ReadFirstLine(int fd, SecretText& line) {
         }
         const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
         const std::size_t end = piece.find('\n');
-        const std::size_t room = kLongestFileLine - line.View().size();
+        const std::size_t room = kLineRoom - line.View().size();
         line.Text().append(piece.substr(0, std::min({end, piece.size(), room})));
-        if (end != std::string_view::npos || line.View().size() == kLongestFileLine) {
+        if (end != std::string_view::npos || line.View().size() == kLineRoom) {
             break;
         }
     }
     WipeMemory(buffer.data(), buffer.size());
-    if (!line.Empty() && line.View().back() == '\r') {
-        line.Text().pop_back();
-    }
     return ok;
+}
+
+// The password of a first line: without its CR and a leading byte-order mark, both removed in
+// place; false when what is left is longer than kLongestPassword.
+bool TrimToPassword(SecretText& line) {
+    std::string& text = line.Text();
+    if (!text.empty() && text.back() == '\r') {
+        text.pop_back();
+    }
+    if (text.starts_with(kByteOrderMark)) {
+        text.erase(0, kByteOrderMark.size());
+    }
+    return text.size() <= kLongestPassword;
 }
 
 } // namespace
@@ -55,14 +73,36 @@ int PasswordSource::Get(const SecretText*& password) {
         if (const int status = Fetch(utf8); status != kExitSuccess) {
             return status;
         }
-        std::optional<std::string> converted = Utf8ToCodePage(utf8.View(), UserAnsiCodePage());
-        if (!converted) {
-            ShowError("qmx: the password cannot be converted to the code page of this locale");
-            return ExitStatusFor(RC_FAILED);
+        if (const int status = Convert(utf8); status != kExitSuccess) {
+            return status;
         }
-        password_.emplace(std::move(*converted));
     }
     password = &*password_;
+    return kExitSuccess;
+}
+
+int PasswordSource::Convert(const SecretText& utf8) {
+    std::optional<CodePageText> converted = Utf8ToUserAnsiCodePageChecked(utf8.View());
+    if (!converted) {
+        ShowError("qmx: the password cannot be converted to the code page of this locale");
+        return ExitStatusFor(RC_FAILED);
+    }
+    SecretText bytes(std::move(converted->bytes));
+    // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
+    // new data must not be keyed by a password whose lost letters all read '?'.
+    if (use_ == PasswordUse::Encrypt) {
+        switch (converted->fit) {
+        case CodePageFit::Exact:
+            break;
+        case CodePageFit::LostCharacters:
+            ShowError(LoadText(kPasswordLosesCharacters));
+            return kExitUsage;
+        case CodePageFit::InvalidUtf8:
+            ShowError("qmx: the password is not valid UTF-8 text");
+            return kExitUsage;
+        }
+    }
+    password_.emplace(std::move(bytes));
     return kExitSuccess;
 }
 
@@ -85,6 +125,11 @@ int PasswordSource::FromFile(SecretText& utf8) {
     if (!ok) {
         ShowError("qmx: cannot read the password file " + *passwordFile_ + ": " +
                   std::strerror(error));
+        return kExitUsage;
+    }
+    if (!TrimToPassword(utf8)) {
+        ShowError("qmx: the first line of the password file " + *passwordFile_ +
+                  " is longer than " + std::to_string(kLongestPassword) + " bytes");
         return kExitUsage;
     }
     return kExitSuccess;

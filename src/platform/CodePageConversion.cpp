@@ -129,7 +129,10 @@ std::size_t SkipOneByte(std::string_view) {
 }
 
 // Converts all of input; what the target lacks becomes '?' and conversion goes on after it.
-void ConvertRun(iconv_t cd, std::string_view input, SecretText& out, SkipUnconvertible skip) {
+// Answers how many characters became '?'.
+std::size_t ConvertRun(iconv_t cd, std::string_view input, SecretText& out,
+                       SkipUnconvertible skip) {
+    std::size_t replaced = 0;
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
     char buffer[256];
@@ -152,30 +155,24 @@ void ConvertRun(iconv_t cd, std::string_view input, SecretText& out, SkipUnconve
         }
         flush();
         out.Append('?');
+        ++replaced;
         const std::size_t skipped = std::min(skip({in, inLeft}), inLeft);
         in += skipped;
         inLeft -= skipped;
     }
     flush();
     explicit_bzero(buffer, sizeof buffer);
+    return replaced;
 }
 
-} // namespace
+// Every character converted; what had to become '?' is counted apart by its cause.
+struct Conversion {
+    std::size_t unmapped = 0;
+    std::size_t malformed = 0;
+};
 
-bool IsSupportedCodePage(std::uint32_t codePage) {
-    return IconvName(codePage) != nullptr;
-}
-
-std::optional<std::string> Utf8ToCodePage(std::string_view utf8, std::uint32_t codePage) {
-    const char* name = IconvName(codePage);
-    if (name == nullptr) {
-        return std::nullopt;
-    }
-    const IconvDescriptor converter(name, "UTF-8");
-    if (!converter.IsOpen()) {
-        return std::nullopt;
-    }
-    SecretText out(utf8.size());
+Conversion ConvertUtf8(iconv_t cd, std::string_view utf8, SecretText& out) {
+    Conversion counts;
     std::size_t position = 0;
     while (position < utf8.size()) {
         std::size_t end = position;
@@ -186,14 +183,55 @@ std::optional<std::string> Utf8ToCodePage(std::string_view utf8, std::uint32_t c
             }
             end += length;
         }
-        ConvertRun(converter.get(), utf8.substr(position, end - position), out, SkipOneCharacter);
+        counts.unmapped +=
+            ConvertRun(cd, utf8.substr(position, end - position), out, SkipOneCharacter);
         if (end < utf8.size()) {
             out.Append('?');
+            ++counts.malformed;
             ++end;
         }
         position = end;
     }
-    return out.Take();
+    return counts;
+}
+
+CodePageFit FitOf(const Conversion& counts) {
+    if (counts.malformed > 0) {
+        return CodePageFit::InvalidUtf8;
+    }
+    return counts.unmapped > 0 ? CodePageFit::LostCharacters : CodePageFit::Exact;
+}
+
+} // namespace
+
+bool IsSupportedCodePage(std::uint32_t codePage) {
+    return IconvName(codePage) != nullptr;
+}
+
+std::optional<CodePageText> Utf8ToCodePageChecked(std::string_view utf8, std::uint32_t codePage) {
+    const char* name = IconvName(codePage);
+    if (name == nullptr) {
+        return std::nullopt;
+    }
+    const IconvDescriptor converter(name, "UTF-8");
+    if (!converter.IsOpen()) {
+        return std::nullopt;
+    }
+    SecretText out(utf8.size());
+    const CodePageFit fit = FitOf(ConvertUtf8(converter.get(), utf8, out));
+    return CodePageText{out.Take(), fit};
+}
+
+std::optional<std::string> Utf8ToCodePage(std::string_view utf8, std::uint32_t codePage) {
+    std::optional<CodePageText> converted = Utf8ToCodePageChecked(utf8, codePage);
+    if (!converted) {
+        return std::nullopt;
+    }
+    return std::move(converted->bytes);
+}
+
+std::optional<CodePageText> Utf8ToUserAnsiCodePageChecked(std::string_view utf8) {
+    return Utf8ToCodePageChecked(utf8, UserAnsiCodePage());
 }
 
 std::optional<std::string> Utf8ToUserAnsiCodePage(std::string_view utf8) {

@@ -19,6 +19,24 @@ inline constexpr std::uint32_t CP_UTF8 = 65001;
 [[nodiscard]] std::optional<std::string> Utf8ToCodePage(std::string_view utf8,
                                                         std::uint32_t codePage);
 
+// Whether a text went into a code page unchanged: a password that loses characters to '?'
+// would key data the same as many other passwords do, so encryption refuses it.
+enum class CodePageFit {
+    Exact,
+    LostCharacters, // a character the code page lacks
+    InvalidUtf8,    // bytes that are no well-formed UTF-8; said before a lost character
+};
+
+struct CodePageText {
+    std::string bytes; // as Utf8ToCodePage gives them, whatever the fit
+    CodePageFit fit;
+};
+
+// The same conversion as Utf8ToCodePage, telling also what it lost.
+[[nodiscard]] std::optional<CodePageText> Utf8ToCodePageChecked(std::string_view utf8,
+                                                                std::uint32_t codePage);
+[[nodiscard]] std::optional<CodePageText> Utf8ToUserAnsiCodePageChecked(std::string_view utf8);
+
 // Into the ANSI code page of the user's locale (UserAnsiCodePage), as a typed password
 // becomes the bytes a container made on Windows was keyed with.
 [[nodiscard]] std::optional<std::string> Utf8ToUserAnsiCodePage(std::string_view utf8);

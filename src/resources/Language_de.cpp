@@ -62,6 +62,9 @@ Möchten Sie sie ersetzen?)"},
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "Diese Orte sind keine lokalen Dateien und wurden nicht geöffnet:"},
+    {146, R"(Das Passwort enthält Zeichen, die mit der Spracheinstellung dieses Systems nicht verwendet werden können. Jedes davon würde durch "?" ersetzt, was das Passwort schwächt.
+
+Wählen Sie ein Passwort, das nur aus Zeichen besteht, die die Spracheinstellung unterstützt.)"},
     {57344, "Quiralis Reader"},
 };
 

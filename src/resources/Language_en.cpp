@@ -61,6 +61,10 @@ Do you want to replace it?)"},
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "These locations are not local files and were not opened:"},
+    // A password that would lose characters to '?' when encrypting.
+    {146, R"(The password contains characters that cannot be used with this system's language setting. Each of them would be replaced by "?", which weakens the password.
+
+Please choose a password made only of characters that the language setting supports.)"},
     {57344, "Quiralis Reader"},
 };
 

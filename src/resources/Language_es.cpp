@@ -61,6 +61,9 @@ Por lo tanto, este mensaje se abrirá ahora en el visor.)"},
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "Estas ubicaciones no son archivos locales y no se han abierto:"},
+    {146, R"(La contraseña contiene caracteres que no se pueden usar con la configuración de idioma de este sistema. Cada uno de ellos se sustituiría por "?", lo que debilita la contraseña.
+
+Elija una contraseña formada solo por caracteres que admita la configuración de idioma.)"},
     {57344, "Quiralis Reader"},
 };
 

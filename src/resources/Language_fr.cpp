@@ -56,6 +56,10 @@ constexpr StringEntry kStrings[] = {
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "Ces emplacements ne sont pas des fichiers locaux et n’ont pas été ouverts :"},
+    {146, "Le mot de passe contient des caractères qui ne peuvent pas être utilisés avec le "
+          "paramètre de langue de ce système. Chacun d'eux serait remplacé par «\u00A0?\u00A0», "
+          "ce qui affaiblit le mot de passe.\n\nChoisissez un mot de passe composé uniquement de "
+          "caractères pris en charge par le paramètre de langue."},
     {57344, "Visionneuse Quiralis"},
 };
 

@@ -61,6 +61,9 @@ constexpr StringEntry kStrings[] = {
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "次の場所はローカル ファイルではないため、開けませんでした:"},
+    {146, R"(パスワードに、このシステムの言語設定では使用できない文字が含まれています。これらの文字はそれぞれ「?」に置き換えられ、パスワードが弱くなります。
+
+言語設定で使用できる文字だけで、別のパスワードを指定してください。)"},
     {57344, "Quiralis リーダー"},
 };
 

@@ -60,6 +60,9 @@ Wilt u het vervangen?)"},
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "Deze locaties zijn geen lokale bestanden en zijn niet geopend:"},
+    {146, R"(Het wachtwoord bevat tekens die niet kunnen worden gebruikt met de taalinstelling van dit systeem. Elk daarvan zou worden vervangen door "?", wat het wachtwoord verzwakt.
+
+Kies een wachtwoord dat alleen bestaat uit tekens die de taalinstelling ondersteunt.)"},
     {57344, "Quiralis Reader"},
 };
 

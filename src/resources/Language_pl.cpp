@@ -61,6 +61,9 @@ Czy chcesz go zastąpić?)"},
     {143, "https://quiralis.example/reader"},
     // A drop that holds locations which are not local files.
     {145, "Te lokalizacje nie są plikami lokalnymi i nie zostały otwarte:"},
+    {146, R"(Hasło zawiera znaki, których nie można użyć przy ustawieniach językowych tego systemu. Każdy z nich zostałby zastąpiony znakiem „?”, co osłabia hasło.
+
+Wybierz hasło złożone wyłącznie ze znaków obsługiwanych przez ustawienia językowe.)"},
     {57344, "Quiralis Reader"},
 };
 

@@ -5,12 +5,15 @@
 #include "platform/CodePageConversion.h"
 #include "resources/ActiveLanguage.h"
 #include "resources/ControlIds.h"
+#include "ui/AppTitle.h"
+#include "ui/LoadUiText.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <optional>
 #include <utility>
@@ -25,6 +28,7 @@ constexpr int IDC_SHOW_TYPING = 1009;
 constexpr int IDC_FORCE_VIEWER = 1016;
 constexpr int IDC_CONFIRM_LABEL = 1020;
 constexpr DialogFont kEditFont{"MS Shell Dlg", 10};
+constexpr std::uint32_t kPasswordLosesCharacters = 146;
 
 void Wipe(QString& text) {
     text.fill(QChar(0));
@@ -152,12 +156,12 @@ void CPassphraseDlg::OnBnClickedShowTyping() {
     }
 }
 
-std::optional<std::string> CPassphraseDlg::ToCodePageBytes(const QString& text) const {
+std::optional<CodePageText> CPassphraseDlg::ToCodePageBytes(const QString& text) const {
     QByteArray utf8 = text.toUtf8();
-    std::optional<std::string> bytes = Utf8ToUserAnsiCodePage(
+    std::optional<CodePageText> converted = Utf8ToUserAnsiCodePageChecked(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     Wipe(utf8);
-    return bytes;
+    return converted;
 }
 
 void CPassphraseDlg::accept() {
@@ -166,23 +170,42 @@ void CPassphraseDlg::accept() {
         return;
     }
     if (m_pPassword) {
-        std::optional<std::string> bytes = ToCodePageBytes(m_strPassword);
-        if (!bytes) {
+        std::optional<CodePageText> converted = ToCodePageBytes(m_strPassword);
+        if (!converted) {
             // The dialog stays open: a failed conversion is never handed on as a password.
             QApplication::beep();
-            if (m_ctlPassword) {
-                m_ctlPassword->setFocus();
-                m_ctlPassword->selectAll();
-            }
+            SelectPassword();
             return;
         }
-        m_pPassword->assign(*bytes);
-        WipeBytes(*bytes);
+        // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
+        // new data must not be keyed by a password whose lost letters all read '?'.
+        if (m_bConfirm && converted->fit != CodePageFit::Exact) {
+            WipeBytes(converted->bytes);
+            RefuseLossyPassword();
+            return;
+        }
+        m_pPassword->assign(converted->bytes);
+        WipeBytes(converted->bytes);
     }
     if (m_pForceViewer) {
         *m_pForceViewer = m_btnForceViewer && m_btnForceViewer->isChecked();
     }
     CTemplateDialog::accept();
+}
+
+void CPassphraseDlg::SelectPassword() {
+    if (m_ctlPassword) {
+        m_ctlPassword->setFocus();
+        m_ctlPassword->selectAll();
+    }
+}
+
+void CPassphraseDlg::RefuseLossyPassword() {
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), LoadUiText(kPasswordLosesCharacters),
+                    QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    SelectPassword();
 }
 
 void CPassphraseDlg::done(int result) {

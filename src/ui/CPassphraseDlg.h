@@ -1,9 +1,12 @@
 #pragma once
 // The password dialog (template 131): OK is usable once the password is not empty and matches
 // the confirmation field, if shown. OK writes the code-page bytes and the viewer box's state;
-// a failed conversion keeps the dialog open; Cancel writes nothing. Typed text is cleared on close.
+// a failed conversion keeps the dialog open, and so does a password to encrypt with (confirmation
+// shown) that the code page cannot hold, saying why. Cancel writes nothing. Typed text is cleared
+// on close.
 
 #include "layout/CTemplateDialog.h"
+#include "platform/CodePageConversion.h"
 
 #include <QFont>
 #include <QString>
@@ -30,9 +33,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // The password in the user's ANSI code page; nothing when it cannot be converted, and then
-    // the dialog stays open.
-    [[nodiscard]] virtual std::optional<std::string> ToCodePageBytes(const QString& text) const;
+    // The password in the user's ANSI code page and what it lost; nothing when it cannot be
+    // converted, and then the dialog stays open.
+    [[nodiscard]] virtual std::optional<CodePageText> ToCodePageBytes(const QString& text) const;
 
 private:
     void OnInitDialog();
@@ -41,6 +44,8 @@ private:
     void UpdateData(bool saveAndValidate);
     [[nodiscard]] bool IsPasswordAcceptable() const;
     void ForgetTypedText();
+    void SelectPassword();
+    void RefuseLossyPassword();
 
     std::string* m_pPassword;
     bool m_bConfirm;

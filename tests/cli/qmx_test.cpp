@@ -4,6 +4,7 @@
 #include "resources/ActiveLanguage.h"
 #include "resources/ComposeResultMessage.h"
 #include "resources/FormatText.h"
+#include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ namespace {
 constexpr int kUsage = 64;
 constexpr int kViewerRequired = 77;
 constexpr std::uint16_t kGerman = 1031;
+constexpr std::uint16_t kJapanese = 1041;
 
 std::string SamplePlainText() {
     std::string text;
@@ -181,6 +183,124 @@ TEST_F(QmxTest, PasswordIsConvertedToTheCodePageOfTheLocale) {
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "ru_RU.UTF-8"}}).status, RC_WRONG_PASSWORD);
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "de_DE.UTF-8"}}).status, 0);
     EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+struct LossyPasswordCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string password;
+    std::string locale;
+    std::uint16_t language;
+};
+
+TEST_F(QmxTest, EncryptingRefusesAPasswordTheCodePageCannotHold) {
+    Plain("a.txt");
+    const std::vector<std::string> file = {"encrypt", "a.txt"};
+    const std::vector<std::string> message = {"encrypt-message"};
+    const LossyPasswordCase cases[] = {
+        {"Cyrillic under the C locale", file, "пароль", "C.UTF-8", LANGID_ENGLISH},
+        {"Cyrillic message under en_US", message, "пароль", "en_US.UTF-8", LANGID_ENGLISH},
+        {"Japanese under de_DE, in German", file, "パスワード", "de_DE.UTF-8", kGerman},
+        {"an emoji under ja_JP, in Japanese", message, "key😀", "ja_JP.UTF-8", kJapanese},
+    };
+    for (const LossyPasswordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(io_ / "lossy", c.password + "\n");
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin() + 1, {"--password-file", (io_ / "lossy").string()});
+        const QmxRun run = Run(arguments, "message text", {{"LANG", c.locale}});
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, LoadText(146, c.language) + "\n");
+        EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+    }
+}
+
+TEST_F(QmxTest, EncryptingRefusesAPasswordFileThatIsNotUtf8) {
+    Plain("a.txt");
+    const fs::path latin1 = io_ / "latin1";
+    WriteWholeFile(latin1, "caf\xE9\n");
+    const QmxRun run = RunWithPassword("encrypt", {"a.txt"}, {}, &latin1);
+    EXPECT_EQ(run.status, kUsage);
+    EXPECT_EQ(run.err, "qmx: the password is not valid UTF-8 text\n");
+    EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(QmxTest, EncryptingTakesAPasswordTheCodePageHolds) {
+    Plain("a.txt");
+    const fs::path cyrillic = io_ / "cyrillic";
+    WriteWholeFile(cyrillic, "пароль\n");
+    const std::vector<std::string> encrypt = {"encrypt", "--password-file", cyrillic, "a.txt"};
+    EXPECT_EQ(Run(encrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
+    const std::vector<std::string> decrypt = {"decrypt", "--password-file", cyrillic,
+                                              "-o",      "b.txt",           "a.txt.qmx"};
+    EXPECT_EQ(Run(decrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+// As the Windows version keyed it: each Cyrillic letter became '?' under Windows-1252.
+TEST_F(QmxTest, DecryptingStillConvertsAsWindowsDoes) {
+    const fs::path plain = Plain("a.txt");
+    const std::string windowsPassword = "??????";
+    NoProgress progress;
+    ASSERT_EQ(EncryptFile(plain.string(), (data_ / "a.qmx").string(), &windowsPassword, progress),
+              RC_OK);
+    const fs::path cyrillic = io_ / "cyrillic";
+    WriteWholeFile(cyrillic, "пароль\n");
+    const std::vector<std::string> arguments = {"decrypt", "--password-file", cyrillic,
+                                                "-o",      "b.txt",           "a.qmx"};
+    EXPECT_EQ(Run(arguments, {}, {{"LANG", "en_US.UTF-8"}}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+TEST_F(QmxTest, PasswordFileLosesItsByteOrderMark) {
+    Plain("a.txt");
+    const fs::path marked = io_ / "marked";
+    WriteWholeFile(marked, "\xEF\xBB\xBFTr0ub4dor&3\r\n");
+    EXPECT_EQ(RunWithPassword("encrypt", {"a.txt"}, {}, &marked).status, 0);
+    EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}).status, 0);
+    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+}
+
+struct LongLineCase {
+    const char* what;
+    std::string content;
+    bool taken;
+};
+
+TEST_F(QmxTest, PasswordFileLineLongerThan64KiBIsRefusedNotCut) {
+    constexpr std::size_t kLongest = 65536;
+    const std::string longest(kLongest, 'a');
+    const std::string bom = "\xEF\xBB\xBF";
+    const LongLineCase cases[] = {
+        {"64 KiB", longest + "\n", true},
+        {"64 KiB after a mark, with CR LF", bom + longest + "\r\nnext", true},
+        {"64 KiB and one byte", longest + "a\n", false},
+        {"64 KiB and one byte, no line end", longest + "a", false},
+        {"64 KiB and one byte after a mark, with CR LF", bom + longest + "a\r\n", false},
+        {"far longer", std::string(3 * kLongest, 'a'), false},
+    };
+    const fs::path exact = io_ / "exact";
+    WriteWholeFile(exact, longest);
+    const fs::path file = io_ / "long";
+    for (const LongLineCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain("a.txt");
+        WriteWholeFile(file, c.content);
+        const QmxRun run = RunWithPassword("encrypt", {"a.txt"}, {}, &file);
+        if (c.taken) {
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}, {}, &exact).status,
+                      0);
+        } else {
+            EXPECT_EQ(run.status, kUsage);
+            EXPECT_EQ(run.err, "qmx: the first line of the password file " + file.string() +
+                                   " is longer than 65536 bytes\n");
+            EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
+        }
+        fs::remove_all(data_);
+        fs::create_directories(data_);
+    }
 }
 
 TEST_F(QmxTest, WrongPasswordShowsTheErrorBoxText) {

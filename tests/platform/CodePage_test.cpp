@@ -3,6 +3,7 @@
 #include "platform/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -163,6 +164,71 @@ TEST(ToCodePageText, TypedPasswordFollowsTheUsersLocale) {
     EXPECT_EQ(Utf8ToUserAnsiCodePage("żółw"), Bytes({0xBF, 0xF3, 0xB3, 0x77}));
     environment.Set("LC_ALL", "C");
     EXPECT_EQ(Utf8ToUserAnsiCodePage("café"), Bytes({0x63, 0x61, 0x66, 0xE9}));
+}
+
+struct CheckedConversion {
+    const char* name;
+    std::uint32_t codePage;
+    std::string utf8;
+    CodePageFit fit;
+    std::string bytes;
+};
+
+class ToCodePageChecked : public testing::TestWithParam<CheckedConversion> {};
+
+TEST_P(ToCodePageChecked, TellsWhatWasLostAndConvertsAsBefore) {
+    const std::optional<CodePageText> converted =
+        Utf8ToCodePageChecked(GetParam().utf8, GetParam().codePage);
+    ASSERT_TRUE(converted.has_value());
+    EXPECT_EQ(converted->fit, GetParam().fit);
+    EXPECT_EQ(converted->bytes, GetParam().bytes);
+    EXPECT_EQ(Utf8ToCodePage(GetParam().utf8, GetParam().codePage), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passwords, ToCodePageChecked,
+    testing::Values(
+        CheckedConversion{"Ascii", 1252, "Tr0ub4dor&3", CodePageFit::Exact, "Tr0ub4dor&3"},
+        CheckedConversion{"Empty", 1252, "", CodePageFit::Exact, ""},
+        CheckedConversion{"CyrillicUnderCyrillic", 1251, "пароль", CodePageFit::Exact,
+                          Bytes({0xEF, 0xE0, 0xF0, 0xEE, 0xEB, 0xFC})},
+        CheckedConversion{"CyrillicUnderWestern", 1252, "пароль", CodePageFit::LostCharacters,
+                          "??????"},
+        CheckedConversion{"OneLetterLost", 1252, "café€Ω", CodePageFit::LostCharacters,
+                          Bytes({0x63, 0x61, 0x66, 0xE9, 0x80, 0x3F})},
+        CheckedConversion{"CjkUnderJapanese", 932, "日本語", CodePageFit::Exact,
+                          Bytes({0x93, 0xFA, 0x96, 0x7B, 0x8C, 0xEA})},
+        CheckedConversion{"CjkUnderWestern", 1252, "日本語", CodePageFit::LostCharacters, "???"},
+        CheckedConversion{"EmojiUnderWestern", 1252, "x😀y", CodePageFit::LostCharacters, "x?y"},
+        CheckedConversion{"EmojiUnderJapanese", 932, "😀", CodePageFit::LostCharacters, "?"},
+        CheckedConversion{"EmojiInUtf8", CP_UTF8, "x😀y", CodePageFit::Exact, "x😀y"},
+        CheckedConversion{"StrayByte", 1252,
+                          "a\xFF"
+                          "b",
+                          CodePageFit::InvalidUtf8, "a?b"},
+        CheckedConversion{"Truncated", 1251, "пар\xD0", CodePageFit::InvalidUtf8,
+                          Bytes({0xEF, 0xE0, 0xF0, 0x3F})},
+        CheckedConversion{"InvalidBeforeLost", 1252, "\xC0\xAFΩ", CodePageFit::InvalidUtf8, "???"},
+        CheckedConversion{"LostBeforeInvalid", 1252, "Ω\xFF", CodePageFit::InvalidUtf8, "??"}),
+    [](const testing::TestParamInfo<CheckedConversion>& row) {
+        return std::string(row.param.name);
+    });
+
+TEST(ToCodePageChecked, UnknownCodePageIsRefused) {
+    EXPECT_EQ(Utf8ToCodePageChecked("secret", 437), std::nullopt);
+}
+
+TEST(ToCodePageChecked, FollowsTheUsersLocale) {
+    ScopedEnvironment environment;
+    environment.Unset("LC_CTYPE");
+    environment.Unset("LANG");
+    for (const char* locale : {"C.UTF-8", "en_US.UTF-8"}) {
+        environment.Set("LC_ALL", locale);
+        EXPECT_EQ(Utf8ToUserAnsiCodePageChecked("пароль")->fit, CodePageFit::LostCharacters)
+            << locale;
+    }
+    environment.Set("LC_ALL", "ru_RU.UTF-8");
+    EXPECT_EQ(Utf8ToUserAnsiCodePageChecked("пароль")->fit, CodePageFit::Exact);
 }
 
 class FromCodePage : public testing::TestWithParam<Conversion> {};

@@ -15,6 +15,7 @@ std::vector<std::uint32_t> ProgramStringIds() {
         ids.push_back(id);
     }
     ids.push_back(145); // remote locations in a drop
+    ids.push_back(146); // a password the code page cannot hold
     ids.push_back(57344);
     return ids;
 }

@@ -25,6 +25,7 @@ std::vector<std::uint16_t> ProgramStringIds() {
         ids.push_back(id);
     }
     ids.push_back(145); // remote locations in a drop
+    ids.push_back(146); // a password the code page cannot hold
     ids.push_back(57344);
     return ids;
 }
@@ -149,7 +150,7 @@ TEST(Translations, KeepFormatsMnemonicsAndLineBreaks) {
             EXPECT_EQ(Specifiers(*text), Specifiers(*original)) << "id " << id;
             EXPECT_EQ(Mnemonics(*text).size(), Mnemonics(*original).size()) << "id " << id;
         }
-        constexpr std::uint16_t kMultiLine[] = {112, 113, 124, 125, 131};
+        constexpr std::uint16_t kMultiLine[] = {112, 113, 124, 125, 131, 146};
         for (const std::uint16_t id : kMultiLine) {
             EXPECT_EQ(LineBreaks(*OwnText(language, id)), LineBreaks(*OwnText(english, id)))
                 << "id " << id;

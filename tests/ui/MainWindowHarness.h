@@ -133,6 +133,14 @@ inline DialogAnswers::Answer TypePassword(const QString& password, bool forceVie
     };
 }
 
+// Key by key, each character as the text of its key event: QTest::keyClicks sends Latin-1 only.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+    }
+}
+
 inline DialogAnswers::Answer CancelDialog() {
     return [](QWidget& dialog) { QTest::mouseClick(GetDlgItem(dialog, IDCANCEL), Qt::LeftButton); };
 }
@@ -154,5 +162,22 @@ inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButto
         }
         seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
         QTest::mouseClick(box->button(button), Qt::LeftButton);
+    };
+}
+
+// The password dialog of an encryption given the password in both boxes and OK, which it is
+// to refuse with a message box; the box is read and closed, then the dialog cancelled. The box
+// opens while this answer still runs, where the answers' own timer cannot reach it.
+inline DialogAnswers::Answer TypeRefusedPassword(const QString& password, SeenBox& refusal) {
+    return [password, &refusal](QWidget& dialog) {
+        TypeText(GetDlgItemAs<QLineEdit>(dialog, ids::kPassword), password);
+        TypeText(GetDlgItemAs<QLineEdit>(dialog, ids::kConfirm), password);
+        QTimer::singleShot(0, &dialog, [&refusal] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                AnswerBox(refusal, QMessageBox::Ok)(*box);
+            }
+        });
+        QTest::mouseClick(GetDlgItem(dialog, IDOK), Qt::LeftButton);
+        QTest::mouseClick(GetDlgItem(dialog, IDCANCEL), Qt::LeftButton);
     };
 }

@@ -2,6 +2,7 @@
 #include "container/Armour.h"
 #include "container/SealMessage.h"
 #include "layout/TemporaryConfigHome.h"
+#include "platform/TestEnvironment.h"
 #include "resources/LoadText.h"
 #include "ui/AppTitle.h"
 #include "ui/CAboutDlg.h"
@@ -492,6 +493,25 @@ private slots:
         QVERIFY2(summary.text.contains(file.fileName() + ".qmx"), qPrintable(summary.text));
         QCOMPARE(answers.Unexpected(), 0);
         QVERIFY(window->isVisible());
+    }
+
+    void droppedFileIsNotEncryptedWithAPasswordTheCodePageCannotHold() {
+        ScopedEnvironment environment;
+        environment.Set("LC_ALL", "C.UTF-8");
+        QTemporaryDir folder;
+        QFile file(folder.filePath("report.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const auto window = ShownMainWindow();
+        SeenBox refusal;
+        DialogAnswers answers;
+        answers.Then(TypeRefusedPassword(QString::fromUtf8("日本語"), refusal));
+        const std::unique_ptr<QMimeData> data(UriList({QUrl::fromLocalFile(file.fileName())}));
+        DropOn(*TextBox(*window)->viewport(), *data);
+        QTRY_VERIFY(answers.AllAnswered());
+        QCOMPARE(refusal.text, QString::fromStdString(LoadText(146)));
+        QCOMPARE(answers.Unexpected(), 0);
+        QVERIFY(!QFile::exists(file.fileName() + ".qmx"));
     }
 
     void textDroppedOnTheTextBoxStaysText() {

@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 #include "container/Armour.h"
 #include "layout/TemporaryConfigHome.h"
+#include "platform/TestEnvironment.h"
 #include "resources/LoadText.h"
 #include "ui/AppTitle.h"
 #include "ui/CViewerDlg.h"
@@ -153,6 +154,22 @@ private slots:
         QCOMPARE(TextBox(*window)->toPlainText(), text);
         QCOMPARE(TextBox(*window)->textCursor().anchor(), 30);
         QCOMPARE(TextBox(*window)->textCursor().position(), 4);
+    }
+
+    void passwordTheCodePageCannotHoldIsRefused() {
+        ScopedEnvironment environment;
+        environment.Set("LC_ALL", "en_US.UTF-8");
+        const auto window = ShownMainWindow();
+        Paste(*window, "secret words");
+        SeenBox refusal;
+        DialogAnswers answers;
+        answers.Then(TypeRefusedPassword(QString::fromUtf8("пароль"), refusal));
+        Click(*window, ids::kEncrypt);
+        QVERIFY(answers.AllAnswered());
+        QCOMPARE(answers.Unexpected(), 0);
+        QCOMPARE(refusal.text, QString::fromStdString(LoadText(146)));
+        QCOMPARE(refusal.caption, ApplicationTitle());
+        QCOMPARE(TextBox(*window)->toPlainText(), QString("secret words"));
     }
 
     void failedDecryptionSaysWhy_data() {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -136,10 +137,29 @@ public:
     using CPassphraseDlg::CPassphraseDlg;
 
 protected:
-    std::optional<std::string> ToCodePageBytes(const QString&) const override {
+    std::optional<CodePageText> ToCodePageBytes(const QString&) const override {
         return std::nullopt;
     }
 };
+
+// What a message box showed before it was answered with OK.
+struct SeenBox {
+    bool shown = false;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QWidget* parent = nullptr;
+};
+
+// Answers the message box that owner opens next, if it opens one while it lives.
+void AnswerNextMessageBox(QWidget& owner, SeenBox& seen) {
+    QTimer::singleShot(0, &owner, [&seen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = {true, box->text(), box->textFormat(), box->icon(), box->parentWidget()};
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+}
 
 } // namespace
 
@@ -161,6 +181,8 @@ private slots:
     void staysOpenWithoutAUsablePassword();
     void forgetsTheTypedTextWhenClosed_data();
     void forgetsTheTypedTextWhenClosed();
+    void encryptsOnlyWithWhatTheCodePageHolds_data();
+    void encryptsOnlyWithWhatTheCodePageHolds();
 };
 
 void PassphraseDialogTest::opensAsItsUseAsks_data() {
@@ -381,6 +403,65 @@ void PassphraseDialogTest::forgetsTheTypedTextWhenClosed() {
     QVERIFY(Edit(dialog, IDC_PASSWORD)->text().isEmpty());
     QVERIFY(Edit(dialog, IDC_CONFIRM)->text().isEmpty());
     QVERIFY(!Button(dialog, IDOK)->isEnabled());
+}
+
+void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds_data() {
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("password");
+
+    const QString cyrillic = QString::fromUtf8("пароль");
+    QTest::newRow("encrypt: Cyrillic under Western European")
+        << QByteArray("en_US.UTF-8") << true << cyrillic << true << QByteArray();
+    QTest::newRow("encrypt: Japanese under the C locale")
+        << QByteArray("C.UTF-8") << true << QString::fromUtf8("日本") << true << QByteArray();
+    QTest::newRow("encrypt: Cyrillic under Cyrillic")
+        << QByteArray("ru_RU.UTF-8") << true << cyrillic << false
+        << QByteArray("\xEF\xE0\xF0\xEE\xEB\xFC");
+    QTest::newRow("decrypt: Cyrillic under Western European, as Windows converts it")
+        << QByteArray("en_US.UTF-8") << false << cyrillic << false << QByteArray("??????");
+}
+
+void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds() {
+    QFETCH(QByteArray, locale);
+    QFETCH(bool, confirm);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, password);
+
+    const ScopedLocale scopedLocale(locale);
+    std::string bytes = "previous";
+    CPassphraseDlg dialog(&bytes, confirm, nullptr, QString());
+    dialog.show();
+    FillIn(dialog, typed, confirm ? typed : QString());
+    SeenBox seen;
+    AnswerNextMessageBox(dialog, seen);
+    End(dialog, Ending::ClickOk);
+
+    QCOMPARE(seen.shown, refused);
+    QCOMPARE(dialog.isVisible(), refused);
+    if (!refused) {
+        QCOMPARE(QByteArray::fromStdString(bytes), password);
+        return;
+    }
+    QCOMPARE(bytes, std::string("previous"));
+    QCOMPARE(seen.text, Text(146));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.parent, &dialog);
+    QCOMPARE(dialog.focusWidget(), Edit(dialog, IDC_PASSWORD));
+    QCOMPARE(Edit(dialog, IDC_PASSWORD)->selectedText(), typed);
+
+    // Another password, typed over the refused one in both fields, is taken.
+    Type(dialog.focusWidget(), "Secret");
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Type(dialog.focusWidget(), "Secret");
+    End(dialog, Ending::ClickOk);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(bytes, std::string("Secret"));
 }
 
 QMX_LAYOUT_TEST_MAIN(PassphraseDialogTest)
