@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built qmx as a user would: in a folder of the test's own, in a new
-// session (so without a controlling terminal), with its standard streams in
-// files, with English as the language unless a case sets LANG or a setting,
+// session (without a controlling terminal unless the call names one), with its
+// standard streams in files, with English as the language unless a case sets LANG or a setting,
 // and with HOME and XDG_CONFIG_HOME inside the test's folder.
 
 #include <filesystem>
@@ -15,6 +15,7 @@ struct QmxCall {
     std::vector<std::string> arguments;
     std::string input;
     std::map<std::string, std::string> environment; // replaces the defaults
+    std::string controllingTerminal;                // a terminal device, or none
 };
 
 struct QmxRun {
@@ -32,6 +33,7 @@ public:
     QmxProcess(const QmxProcess&) = delete;
     QmxProcess& operator=(const QmxProcess&) = delete;
 
+    [[nodiscard]] pid_t Pid() const { return pid_; }
     [[nodiscard]] bool Running();
     // Stops the process (SIGSTOP) and waits until it is stopped; false when it
     // had ended already.

@@ -1,3 +1,4 @@
+#include "PseudoTerminal.h"
 #include "QmxProcess.h"
 #include "container/Armour.h"
 #include "container/EncryptFile.h"
@@ -10,7 +11,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -57,7 +60,8 @@ protected:
 
     QmxRun Run(std::vector<std::string> arguments, std::string input = {},
                std::map<std::string, std::string> environment = {}) {
-        return RunQmx(io_, data_, {std::move(arguments), std::move(input), std::move(environment)});
+        return RunQmx(io_, data_,
+                      {std::move(arguments), std::move(input), std::move(environment), {}});
     }
 
     // With the right password unless another file is named.
@@ -336,30 +340,93 @@ std::optional<fs::path> NewEntry(const fs::path& folder, const std::string& sour
 TEST_F(QmxTest, InterruptCancelsAndLeavesNoOutput) {
     constexpr std::uintmax_t kSize = 32u << 20;
     Plain("big.bin", std::string(kSize, 'x'));
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        QmxProcess process(io_, data_,
-                           {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}});
-        std::optional<fs::path> output;
-        while (!(output = NewEntry(data_, "big.bin")) && process.Running()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::error_code error;
-        const bool stopped = output && process.Stop();
-        const std::uintmax_t written = stopped ? fs::file_size(*output, error) : kSize;
-        if (stopped && !error && written + 3 * kBodyChunk < kSize) {
-            process.Signal(SIGINT);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        bool interrupted = false;
+        for (int attempt = 0; attempt < 5 && !interrupted; ++attempt) {
+            QmxProcess process(
+                io_, data_, {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}, {}});
+            std::optional<fs::path> output;
+            while (!(output = NewEntry(data_, "big.bin")) && process.Running()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::error_code error;
+            const bool stopped = output && process.Stop();
+            const std::uintmax_t written = stopped ? fs::file_size(*output, error) : kSize;
+            interrupted = stopped && !error && written + 3 * kBodyChunk < kSize;
+            process.Signal(interrupted ? signal : SIGCONT);
             process.Signal(SIGCONT);
             const QmxRun run = process.Wait();
-            EXPECT_EQ(run.status, RC_CANCELLED);
-            EXPECT_EQ(run.err, "");
-            EXPECT_EQ(DataEntries(), std::vector<std::string>{"big.bin"});
-            return;
+            if (interrupted) {
+                EXPECT_EQ(run.status, RC_CANCELLED);
+                EXPECT_EQ(run.err, "");
+                EXPECT_EQ(DataEntries(), std::vector<std::string>{"big.bin"});
+            }
+            fs::remove(data_ / "big.bin.qmx");
         }
-        process.Signal(SIGCONT);
-        (void)process.Wait();
-        fs::remove(data_ / "big.bin.qmx");
+        EXPECT_TRUE(interrupted) << "qmx never ran long enough to be interrupted";
     }
-    FAIL() << "qmx never ran long enough to be interrupted";
+}
+
+// Runs until the password is asked, without echo, on a terminal of the test's own.
+class QmxAtPrompt {
+public:
+    QmxAtPrompt(const fs::path& io, const fs::path& data, std::vector<std::string> arguments)
+        : process_(io, data, {std::move(arguments), {}, {}, terminal_.DevicePath()}) {
+        while (terminal_.Echoing() && process_.Running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    [[nodiscard]] bool Asking() { return process_.Running() && !terminal_.Echoing(); }
+
+    PseudoTerminal terminal_;
+    QmxProcess process_;
+};
+
+struct EndingSignalCase {
+    const char* name;
+    int signal;
+    int status;
+};
+
+TEST_F(QmxTest, SignalAtThePasswordPromptLeavesTheTerminalEchoing) {
+    Container("a.qmx");
+    const EndingSignalCase cases[] = {
+        {"Ctrl+C", SIGINT, RC_CANCELLED},
+        {"SIGTERM", SIGTERM, RC_CANCELLED},
+        {"SIGHUP", SIGHUP, RC_CANCELLED},
+        {"Ctrl+\\", SIGQUIT, 128 + SIGQUIT},
+    };
+    for (const EndingSignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+        ASSERT_TRUE(qmx.Asking());
+        qmx.process_.Signal(c.signal);
+        EXPECT_EQ(qmx.process_.Wait().status, c.status);
+        EXPECT_TRUE(qmx.terminal_.Echoing());
+        EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.qmx"});
+    }
+}
+
+// The limits line: name, then the soft and the hard limit.
+std::string CoreFileLimits(pid_t pid) {
+    const std::string limits = ReadWholeFile("/proc/" + std::to_string(pid) + "/limits");
+    const std::string name = "Max core file size";
+    const std::size_t start = limits.find(name);
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::istringstream line(limits.substr(start + name.size()));
+    std::string soft, hard;
+    line >> soft >> hard;
+    return soft + " " + hard;
+}
+
+TEST_F(QmxTest, RunsWithoutCoreFiles) {
+    Container("a.qmx");
+    QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+    ASSERT_TRUE(qmx.Asking());
+    EXPECT_EQ(CoreFileLimits(qmx.process_.Pid()), "0 0");
 }
 
 TEST_F(QmxTest, HelpAndVersion) {
