@@ -57,6 +57,11 @@ int RunEncryptMessage(const CommandLine& line) {
     if (text.Empty()) {
         return kExitSuccess; // as the window: nothing to encrypt, nothing happens
     }
+    // An opened message ends at its first NUL: the rest would be lost unseen.
+    if (text.View().find('\0') != std::string_view::npos) {
+        ShowError("qmx: the text holds a NUL byte, which a message cannot carry");
+        return kExitUsage;
+    }
     PasswordSource passwords(line.passwordFile, PasswordUse::Encrypt);
     const SecretText* password = nullptr;
     if (const int status = passwords.Get(password); status != kExitSuccess) {

@@ -289,6 +289,15 @@ TEST_F(QmxTest, MessageFailuresShowTheErrorBoxText) {
     EXPECT_EQ(none.err, ComposeResultMessage(LoadText(120), RC_BAD_FORMAT));
 }
 
+TEST_F(QmxTest, MessageTextWithNulIsRefused) {
+    for (const std::string& text : {std::string("a\0b", 3), std::string("\0", 1)}) {
+        const QmxRun run = RunWithPassword("encrypt-message", {}, text);
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("qmx: ")) << run.err;
+    }
+}
+
 TEST_F(QmxTest, ViewerMessageIsNotWrittenOut) {
     const QmxRun sealed = RunWithPassword("encrypt-message", {"--viewer"}, "for your eyes only");
     ASSERT_EQ(sealed.status, 0);
