@@ -2,6 +2,7 @@
 
 #include "CancelSignal.h"
 #include "Console.h"
+#include "ExceptionsAsResult.h"
 #include "ExitStatus.h"
 #include "PasswordSource.h"
 #include "container/Armour.h"
@@ -47,9 +48,7 @@ int WriteResult(std::string_view bytes) {
     return kExitSuccess;
 }
 
-} // namespace
-
-int RunEncryptMessage(const CommandLine& line) {
+int EncryptMessage(const CommandLine& line) {
     SecretText text;
     if (const int status = ReadText(text); status != kExitSuccess) {
         return status;
@@ -73,7 +72,7 @@ int RunEncryptMessage(const CommandLine& line) {
     return code == RC_OK ? WriteResult(armour) : Failed(kEncryptLeadIn, code);
 }
 
-int RunDecryptMessage(const CommandLine& line) {
+int DecryptMessage(const CommandLine& line) {
     SecretText text;
     if (const int status = ReadText(text); status != kExitSuccess) {
         return status;
@@ -98,4 +97,15 @@ int RunDecryptMessage(const CommandLine& line) {
         return kExitViewerRequired;
     }
     return WriteResult(plain.View());
+}
+
+} // namespace
+
+// A large text can exhaust memory anywhere from reading it to writing the result.
+int RunEncryptMessage(const CommandLine& line) {
+    return RunWithExceptionsAsResult(kEncryptLeadIn, [&] { return EncryptMessage(line); });
+}
+
+int RunDecryptMessage(const CommandLine& line) {
+    return RunWithExceptionsAsResult(kDecryptLeadIn, [&] { return DecryptMessage(line); });
 }

@@ -4,6 +4,7 @@
 // standard streams in files, with English as the language unless a case sets LANG or a setting,
 // and with HOME and XDG_CONFIG_HOME inside the test's folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@ struct QmxCall {
     std::string input;
     std::map<std::string, std::string> environment; // replaces the defaults
     std::string controllingTerminal;                // a terminal device, or none
+    std::uint64_t addressSpaceLimit;                // in bytes, 0 for none
 };
 
 struct QmxRun {

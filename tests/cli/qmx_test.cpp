@@ -61,7 +61,7 @@ protected:
     QmxRun Run(std::vector<std::string> arguments, std::string input = {},
                std::map<std::string, std::string> environment = {}) {
         return RunQmx(io_, data_,
-                      {std::move(arguments), std::move(input), std::move(environment), {}});
+                      {std::move(arguments), std::move(input), std::move(environment), {}, 0});
     }
 
     // With the right password unless another file is named.
@@ -298,6 +298,29 @@ TEST_F(QmxTest, MessageTextWithNulIsRefused) {
     }
 }
 
+struct ExhaustedMemoryCase {
+    const char* command;
+    std::uint32_t leadInId;
+};
+
+// More text than the tool may hold: reading it must fail, and end as result code 6.
+TEST_F(QmxTest, ExhaustedMemoryEndsMessageCommandsWithItsResult) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+    constexpr std::uint64_t kLimit = 64u << 20;
+    const std::string text(80u << 20, 'a');
+    const ExhaustedMemoryCase cases[] = {{"encrypt-message", 138}, {"decrypt-message", 120}};
+    for (const ExhaustedMemoryCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const QmxRun run = RunQmx(
+            io_, data_, {{c.command, "--password-file", passwordFile_}, text, {}, {}, kLimit});
+        EXPECT_EQ(run.status, RC_NO_MEMORY);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, ComposeResultMessage(LoadText(c.leadInId), RC_NO_MEMORY));
+    }
+}
+
 TEST_F(QmxTest, ViewerMessageIsNotWrittenOut) {
     const QmxRun sealed = RunWithPassword("encrypt-message", {"--viewer"}, "for your eyes only");
     ASSERT_EQ(sealed.status, 0);
@@ -354,7 +377,8 @@ TEST_F(QmxTest, InterruptCancelsAndLeavesNoOutput) {
         bool interrupted = false;
         for (int attempt = 0; attempt < 5 && !interrupted; ++attempt) {
             QmxProcess process(
-                io_, data_, {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}, {}});
+                io_, data_,
+                {{"encrypt", "--password-file", passwordFile_, "big.bin"}, {}, {}, {}, 0});
             std::optional<fs::path> output;
             while (!(output = NewEntry(data_, "big.bin")) && process.Running()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -381,7 +405,7 @@ TEST_F(QmxTest, InterruptCancelsAndLeavesNoOutput) {
 class QmxAtPrompt {
 public:
     QmxAtPrompt(const fs::path& io, const fs::path& data, std::vector<std::string> arguments)
-        : process_(io, data, {std::move(arguments), {}, {}, terminal_.DevicePath()}) {
+        : process_(io, data, {std::move(arguments), {}, {}, terminal_.DevicePath(), 0}) {
         while (terminal_.Echoing() && process_.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
