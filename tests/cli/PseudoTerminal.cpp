@@ -1,5 +1,6 @@
 #include "PseudoTerminal.h"
 
+#include <array>
 #include <cstdlib>
 #include <fcntl.h>
 #include <stdexcept>
@@ -12,7 +13,7 @@ PseudoTerminal::PseudoTerminal() {
     }
     devicePath_ = ptsname(controller_);
     device_ = open(devicePath_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (device_ < 0) {
+    if (device_ < 0 || fcntl(controller_, F_SETFL, O_NONBLOCK) != 0) {
         throw std::runtime_error("pseudo-terminal cannot be opened");
     }
 }
@@ -25,4 +26,16 @@ PseudoTerminal::~PseudoTerminal() {
 bool PseudoTerminal::Echoing() const {
     termios attributes{};
     return tcgetattr(device_, &attributes) == 0 && (attributes.c_lflag & ECHO) != 0;
+}
+
+std::string PseudoTerminal::Written() {
+    std::string text;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const ssize_t count = read(controller_, buffer.data(), buffer.size());
+        if (count <= 0) {
+            return text;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+    }
 }

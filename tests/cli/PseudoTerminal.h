@@ -1,6 +1,7 @@
 #pragma once
-// A pseudo-terminal for a qmx run that asks on its terminal: the test holds
-// both ends, so the terminal's settings can still be read after qmx has ended.
+// A pseudo-terminal for a qmx run or a part of the tool that writes to a
+// terminal: the test holds both ends, so the terminal's settings can still be
+// read after qmx has ended.
 
 #include <string>
 #include <termios.h>
@@ -14,7 +15,10 @@ public:
 
     // The device to give qmx as its controlling terminal.
     [[nodiscard]] const std::string& DevicePath() const { return devicePath_; }
+    [[nodiscard]] int Device() const { return device_; }
     [[nodiscard]] bool Echoing() const;
+    // What was written to the device and not read yet.
+    [[nodiscard]] std::string Written();
 
 private:
     int controller_ = -1;

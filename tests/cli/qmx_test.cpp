@@ -223,6 +223,22 @@ TEST_F(QmxTest, ExistingOutputIsReplacedOnlyWithForce) {
     EXPECT_EQ(Run({"verify", "a.txt.qmx"}).status, 0);
 }
 
+// A name that would retitle and clear the terminal reaches it escaped.
+TEST_F(QmxTest, HostileNamesReachTheTerminalEscaped) {
+    const std::string name = "\033]0;owned\007\033[2J\nfake line.txt";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\nfake line.txt";
+    Plain(name);
+    WriteWholeFile(data_ / (name + ".qmx"), "keep me");
+    const QmxRun refused = RunWithPassword("encrypt", {name});
+    EXPECT_EQ(refused.status, RC_OUTPUT_FAILED);
+    EXPECT_EQ(refused.err, EncryptFailure(shown, RC_OUTPUT_FAILED));
+
+    const QmxRun unknown = Run({name});
+    EXPECT_EQ(unknown.status, kUsage);
+    EXPECT_EQ(unknown.err.find('\033'), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find(shown), std::string::npos) << unknown.err;
+}
+
 TEST_F(QmxTest, FolderIsRefusedAndTheBatchGoesOn) {
     fs::create_directories(data_ / "folder");
     Plain("a.txt");
