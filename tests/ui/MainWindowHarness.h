@@ -143,6 +143,7 @@ struct SeenBox {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButton button) {
@@ -152,7 +153,8 @@ inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButto
             dialog.close();
             return;
         }
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                box->textFormat()};
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     };
 }
