@@ -14,6 +14,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -476,6 +477,14 @@ TEST_F(QmxTest, RunsWithoutCoreFiles) {
     QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
     ASSERT_TRUE(qmx.Asking());
     EXPECT_EQ(CoreFileLimits(qmx.process_.Pid()), "0 0");
+}
+
+TEST_F(QmxTest, SettingsFileThatIsAFifoDoesNotStallTheTool) {
+    fs::create_directories(io_ / "config" / "Brellic");
+    ASSERT_EQ(mkfifo((io_ / "config" / "Brellic" / "Quiralis Reader.conf").c_str(), 0600), 0);
+    const QmxRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: qmx encrypt")) << help.out;
 }
 
 TEST_F(QmxTest, HelpAndVersion) {
