@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "OutputNames.h"
+#include "PrintableName.h"
 
 #include <array>
 
@@ -103,7 +104,7 @@ std::string OptionReader::ReadOne(std::string_view argument, CommandLine& line) 
         line.passwordFile = std::string(argument.substr(argument.find('=') + 1));
         return {};
     }
-    return "unknown option for " + std::string(rule_.name) + ": " + std::string(argument);
+    return "unknown option for " + std::string(rule_.name) + ": " + PrintableName(argument);
 }
 
 std::string OptionReader::TakeValue(std::string_view option, std::optional<std::string>& value) {
@@ -131,7 +132,8 @@ std::string CheckFiles(const CommandRule& rule, const CommandLine& line) {
     if (line.command == Command::Decrypt && !line.output) {
         for (const std::string& file : line.files) {
             if (!DecryptedOutputPath(file)) {
-                return "cannot name the output of " + file + " (no .qmx extension): use -o";
+                return "cannot name the output of " + PrintableName(file) +
+                       " (no .qmx extension): use -o";
             }
         }
     }
@@ -164,7 +166,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
     }
     const CommandRule* rule = FindCommand(arguments.front());
     if (rule == nullptr) {
-        return Refused("unknown command: " + std::string(arguments.front()));
+        return Refused("unknown command: " + PrintableName(arguments.front()));
     }
     CommandLine line;
     line.command = rule->command;

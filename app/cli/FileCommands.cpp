@@ -5,6 +5,7 @@
 #include "ExitStatus.h"
 #include "OutputNames.h"
 #include "PasswordSource.h"
+#include "PrintableName.h"
 #include "ProgressLine.h"
 #include "container/DecryptFile.h"
 #include "container/EncryptFile.h"
@@ -81,8 +82,8 @@ FileOutcome ProcessFile(const CommandLine& line, const std::string& source,
         ShowError(LoadText(kFolderRefused));
         return {ExitStatusFor(kFolderCode), false};
     }
-    const std::string leadIn =
-        FormatText(LoadText(Encrypting(line) ? kEncryptLeadIn : kDecryptLeadIn), source);
+    const std::string leadIn = FormatText(
+        LoadText(Encrypting(line) ? kEncryptLeadIn : kDecryptLeadIn), PrintableName(source));
     ClearFileError();
     if (line.command == Command::Verify) {
         const ResultCode code = VerifyFile(source);

@@ -2,6 +2,7 @@
 
 #include "CancelSignal.h"
 #include "Console.h"
+#include "ExceptionsAsResult.h"
 #include "ExitStatus.h"
 #include "PasswordSource.h"
 #include "container/Armour.h"
@@ -47,15 +48,18 @@ int WriteResult(std::string_view bytes) {
     return kExitSuccess;
 }
 
-} // namespace
-
-int RunEncryptMessage(const CommandLine& line) {
+int EncryptMessage(const CommandLine& line) {
     SecretText text;
     if (const int status = ReadText(text); status != kExitSuccess) {
         return status;
     }
     if (text.Empty()) {
         return kExitSuccess; // as the window: nothing to encrypt, nothing happens
+    }
+    // An opened message ends at its first NUL: the rest would be lost unseen.
+    if (text.View().find('\0') != std::string_view::npos) {
+        ShowError("qmx: the text holds a NUL byte, which a message cannot carry");
+        return kExitUsage;
     }
     PasswordSource passwords(line.passwordFile, PasswordUse::Encrypt);
     const SecretText* password = nullptr;
@@ -68,7 +72,7 @@ int RunEncryptMessage(const CommandLine& line) {
     return code == RC_OK ? WriteResult(armour) : Failed(kEncryptLeadIn, code);
 }
 
-int RunDecryptMessage(const CommandLine& line) {
+int DecryptMessage(const CommandLine& line) {
     SecretText text;
     if (const int status = ReadText(text); status != kExitSuccess) {
         return status;
@@ -93,4 +97,15 @@ int RunDecryptMessage(const CommandLine& line) {
         return kExitViewerRequired;
     }
     return WriteResult(plain.View());
+}
+
+} // namespace
+
+// A large text can exhaust memory anywhere from reading it to writing the result.
+int RunEncryptMessage(const CommandLine& line) {
+    return RunWithExceptionsAsResult(kEncryptLeadIn, [&] { return EncryptMessage(line); });
+}
+
+int RunDecryptMessage(const CommandLine& line) {
+    return RunWithExceptionsAsResult(kDecryptLeadIn, [&] { return DecryptMessage(line); });
 }

@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "ExitStatus.h"
+#include "PrintableName.h"
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
 #include "platform/CodePageConversion.h"
@@ -123,7 +124,7 @@ int PasswordSource::FromFile(SecretText& utf8) {
         close(fd);
     }
     if (!ok) {
-        ShowError("qmx: cannot read the password file " + *passwordFile_ + ": " +
+        ShowError("qmx: cannot read the password file " + PrintableName(*passwordFile_) + ": " +
                   std::strerror(error));
         return kExitUsage;
     }

@@ -1,6 +1,7 @@
 #include "ProgressLine.h"
 
 #include "CancelSignal.h"
+#include "PrintableName.h"
 #include "container/ResultCode.h"
 
 #include <sys/ioctl.h>
@@ -47,7 +48,7 @@ void WriteToError(std::string_view text) {
 } // namespace
 
 ProgressLine::ProgressLine(std::string_view status, std::string_view fileName)
-    : status_(status), fileName_(fileName), visible_(isatty(STDERR_FILENO) == 1) {
+    : status_(status), fileName_(PrintableName(fileName)), visible_(isatty(STDERR_FILENO) == 1) {
     Draw(0);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The progress sink of one file job: answers RC_CANCELLED once Ctrl+C has been
 // pressed and, when standard error is a terminal, keeps one line there up to
-// date ("Encrypting file.. report.txt 42%"), ended when the job is done.
+// date ("Encrypting file.. report.txt 42%"), ended when the job is done. The
+// name is shown with its control characters escaped.
 
 #include "container/ProgressSink.h"
 

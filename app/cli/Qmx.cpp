@@ -3,6 +3,7 @@
 #include "CancelSignal.h"
 #include "CommandLine.h"
 #include "Console.h"
+#include "ExceptionsAsResult.h"
 #include "ExitStatus.h"
 #include "FileCommands.h"
 #include "MessageCommands.h"
@@ -32,9 +33,7 @@ int RunCommand(const CommandLine& line) {
     return RunFileCommand(line);
 }
 
-} // namespace
-
-int RunQmx(int argc, char** argv) {
+int RunTool(int argc, char** argv) {
     // The language the window would start in, so that both speak alike.
     (void)ApplyStartupLanguage();
     InstallCancelSignal();
@@ -46,4 +45,10 @@ int RunQmx(int argc, char** argv) {
         return kExitUsage;
     }
     return RunCommand(*parsed.commandLine);
+}
+
+} // namespace
+
+int RunQmx(int argc, char** argv) {
+    return RunWithExceptionsAsResult(kToolLeadIn, [&] { return RunTool(argc, argv); });
 }

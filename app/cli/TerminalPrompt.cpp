@@ -3,7 +3,9 @@
 #include "CancelSignal.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
 
@@ -12,11 +14,28 @@ namespace {
 // Longer lines are cut: the answer never reallocates, so no copy is left.
 constexpr std::size_t kLongestAnswer = 4096;
 
+// The cancel signals come back through the read and the destructor below; a
+// signal that ends the process at once must first give the terminal its echo
+// back, then end it as it would have.
+constexpr int kEndingSignals[] = {SIGQUIT};
+
+volatile std::sig_atomic_t quietTerminal = -1;
+termios attributesToRestore{};
+
+void RestoreTerminalThenEnd(int signal) {
+    if (quietTerminal >= 0) {
+        (void)tcsetattr(quietTerminal, TCSANOW, &attributesToRestore);
+    }
+    // SA_RESETHAND has put the default action back: it runs once this returns.
+    (void)raise(signal);
+}
+
 class EchoOff {
 public:
     explicit EchoOff(int fd) : fd_(fd) {
         active_ = tcgetattr(fd_, &saved_) == 0;
         if (active_) {
+            GuardEndingSignals();
             termios quiet = saved_;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
             quiet.c_lflag |= ECHONL;
@@ -27,14 +46,39 @@ public:
         if (active_) {
             tcsetattr(fd_, TCSAFLUSH, &saved_);
         }
+        ReleaseEndingSignals();
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;
 
 private:
+    void GuardEndingSignals() {
+        attributesToRestore = saved_;
+        quietTerminal = fd_;
+        struct sigaction guard {};
+        guard.sa_handler = RestoreTerminalThenEnd;
+        sigemptyset(&guard.sa_mask);
+        guard.sa_flags = static_cast<int>(SA_RESETHAND);
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            guarded_[i] = sigaction(kEndingSignals[i], nullptr, &previous_[i]) == 0 &&
+                          previous_[i].sa_handler != SIG_IGN &&
+                          sigaction(kEndingSignals[i], &guard, nullptr) == 0;
+        }
+    }
+    void ReleaseEndingSignals() {
+        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+            if (guarded_[i]) {
+                sigaction(kEndingSignals[i], &previous_[i], nullptr);
+            }
+        }
+        quietTerminal = -1;
+    }
+
     int fd_;
     termios saved_{};
     bool active_ = false;
+    struct sigaction previous_[std::size(kEndingSignals)]{};
+    bool guarded_[std::size(kEndingSignals)]{};
 };
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Questions asked on the controlling terminal (/dev/tty), answers typed
 // without echo, so that a password never shows and standard input stays free
-// for the text of a message. The terminal's settings are restored after each.
+// for the text of a message. The terminal's settings are restored after each,
+// and before the process ends when a signal ends it during the question.
 
 #include "SecretText.h"
 

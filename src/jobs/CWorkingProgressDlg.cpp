@@ -125,6 +125,8 @@ int CWorkingProgressDlg::ShowBox(QMessageBox::Icon icon, const std::string& text
                                  QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, QString::fromStdString(LoadText(kApplicationTitleId)),
                     QString::fromStdString(text), buttons, this);
+    // The texts carry file names, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
     return box.exec();
 }
 

@@ -5,6 +5,8 @@
 #include "crypto/WipedBuffer.h"
 #include "jobs/JobCodes.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -17,6 +19,19 @@ FileJobOperation OperationFor(int job) {
         return DecryptFile;
     default:
         return {};
+    }
+}
+
+// Nothing may leave the thread: the job ends with the result the exception stands for.
+ResultCode RunCatching(const FileJobOperation& run, const std::string& source,
+                       const std::string& output, const std::string* password, ProgressSink& sink,
+                       ExistingOutput existing) {
+    try {
+        return run ? run(source, output, password, sink, existing) : RC_BAD_ARGUMENT;
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    } catch (const std::exception&) {
+        return RC_FAILED;
     }
 }
 
@@ -57,8 +72,7 @@ void CWorkingProgressDlgThread::Join() {
 void CWorkingProgressDlgThread::RunOperation() {
     m_nResult = RC_OK;
     const ResultCode result =
-        m_run ? m_run(m_strSource, m_strOutput, &m_strPassword, *this, m_eExisting)
-              : RC_BAD_ARGUMENT;
+        RunCatching(m_run, m_strSource, m_strOutput, &m_strPassword, *this, m_eExisting);
     m_nResult = result;
     m_nState = JOB_DONE;
     m_bFinished = true;

@@ -1,10 +1,13 @@
 #include "layout/PlacementSettings.h"
 
+#include "platform/Settings.h"
 #include "resources/StartupLanguage.h"
 
 #include <optional>
 
 namespace {
+
+constexpr const char* kOrganisation = "Brellic";
 
 std::optional<QString>& ChosenTitle() {
     static std::optional<QString> title;
@@ -28,9 +31,9 @@ QString PlacementApplicationTitle() {
 
 std::unique_ptr<QSettings> OpenPlacementSettings() {
     const QString title = PlacementApplicationTitle();
-    if (title.isEmpty()) {
+    if (title.isEmpty() || !SettingsFileUsable(kOrganisation, title.toStdString())) {
         return nullptr;
     }
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Brellic"), title);
+                                       QString::fromLatin1(kOrganisation), title);
 }

@@ -10,5 +10,6 @@
 void SetPlacementApplicationTitle(const QString& title);
 [[nodiscard]] QString PlacementApplicationTitle();
 
-// Null while the title is empty: then no placement is kept.
+// Null while the title is empty, or while something other than a small regular file stands in
+// the settings file's place: then no placement is kept.
 [[nodiscard]] std::unique_ptr<QSettings> OpenPlacementSettings();

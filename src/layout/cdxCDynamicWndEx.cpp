@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -51,7 +52,21 @@ struct Edges {
     int bottom;
 };
 
-Edges ReadEdges(const QSettings& settings, const QRect& current) {
+// Far beyond any screen, and near enough to zero that no width, height or
+// moved edge can overflow an int.
+constexpr int kFarthestEdge = 1 << 24;
+
+bool WithinReach(const Edges& edges) {
+    for (const int edge : {edges.left, edges.right, edges.top, edges.bottom}) {
+        if (edge < -kFarthestEdge || edge > kFarthestEdge) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Nothing when an edge lies out of reach: such a placement was never saved by a window.
+std::optional<Edges> ReadEdges(const QSettings& settings, const QRect& current) {
     Edges edges{ReadInt(settings, kLeft, current.x()),
                 ReadInt(settings, kRight, current.x() + current.width()),
                 ReadInt(settings, kTop, current.y()),
@@ -61,6 +76,9 @@ Edges ReadEdges(const QSettings& settings, const QRect& current) {
     }
     if (edges.top > edges.bottom) {
         std::swap(edges.top, edges.bottom);
+    }
+    if (!WithinReach(edges)) {
+        return std::nullopt;
     }
     return edges;
 }
@@ -121,8 +139,11 @@ bool cdxCDynamicWndEx::LoadWindowPlacement(const QString& section) {
         return false;
     }
     const int state = ReadInt(*settings, kState, kStateOther);
-    const Edges edges = ReadEdges(*settings, RestoredClientRect(*m_pWnd));
-    SetClientRect(*m_pWnd, KeepOnVisibleScreen(RectOf(edges)));
+    const std::optional<Edges> edges = ReadEdges(*settings, RestoredClientRect(*m_pWnd));
+    if (!edges) {
+        return false;
+    }
+    SetClientRect(*m_pWnd, KeepOnVisibleScreen(RectOf(*edges)));
     // A dialog that came back minimised would start out of sight: it opens in its normal state.
     if (state == kStateMaximised) {
         m_pWnd->setWindowState(m_pWnd->windowState() | Qt::WindowMaximized);

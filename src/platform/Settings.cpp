@@ -1,9 +1,11 @@
 #include "platform/Settings.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -166,6 +168,33 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
+// At most kMaxSettingsFileSize bytes; a file that grows past it meanwhile is refused too.
+std::optional<std::string> ReadRegularFile(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        static_cast<std::uint64_t>(status.st_size) > kMaxSettingsFileSize) {
+        return std::nullopt;
+    }
+    std::string text;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+        const ssize_t count = read(fd, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return std::nullopt;
+        }
+        if (count == 0) {
+            return text;
+        }
+        text.append(chunk.data(), static_cast<std::size_t>(count));
+        if (text.size() > kMaxSettingsFileSize) {
+            return std::nullopt;
+        }
+    }
+}
+
 std::optional<std::string> HomeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return home;
@@ -191,22 +220,15 @@ std::optional<std::string> ConfigFolder() {
     return std::nullopt;
 }
 
+// Without blocking: a FIFO or a device in the file's place must not stall the
+// start, so anything but a regular file of modest size counts as no file.
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::string text;
-    char chunk[4096];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kMaxSettingsFileSize) {
-            return std::nullopt;
-        }
-    }
-    if (file.bad()) {
-        return std::nullopt;
-    }
+    std::optional<std::string> text = ReadRegularFile(fd);
+    close(fd);
     return text;
 }
 
@@ -255,6 +277,16 @@ std::optional<std::string> SettingsFilePath(std::string_view organisation,
         return std::nullopt;
     }
     return *folder + "/" + std::string(organisation) + "/" + std::string(application) + ".conf";
+}
+
+bool SettingsFileUsable(std::string_view organisation, std::string_view application) {
+    const auto path = SettingsFilePath(organisation, application);
+    struct stat status {};
+    if (!path || stat(path->c_str(), &status) != 0) {
+        return true; // a new file is made where none is
+    }
+    return S_ISREG(status.st_mode) && status.st_size >= 0 &&
+           static_cast<std::uint64_t>(status.st_size) <= kMaxSettingsFileSize;
 }
 
 std::optional<std::uint32_t> ReadProfileInt(std::string_view organisation,

@@ -18,6 +18,10 @@
 [[nodiscard]] std::optional<std::string> SettingsFilePath(std::string_view organisation,
                                                           std::string_view application);
 
+// False when something other than a regular file of at most 1 MiB stands at the settings
+// file's path (a FIFO would stall whoever opens it, QSettings too); true when nothing is there.
+[[nodiscard]] bool SettingsFileUsable(std::string_view organisation, std::string_view application);
+
 // The same lookup in INI text already read; the last of repeated keys wins, as in QSettings.
 [[nodiscard]] std::optional<std::uint32_t>
 ReadIniInt(std::string_view text, std::string_view section, std::string_view key);

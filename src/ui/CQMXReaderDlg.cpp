@@ -240,6 +240,8 @@ void CQMXReaderDlg::OnBnClickedCancel() {
     QMessageBox question(QMessageBox::Question, ApplicationTitle(), LoadUiText(kExitQuestion),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
+    // As every box: a translation is never taken for markup.
+    question.setTextFormat(Qt::PlainText);
     if (question.exec() != QMessageBox::No) {
         cdxCDynamicDialog::reject();
     }

@@ -31,6 +31,8 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 void ShowForceViewerNotice(QWidget* parent) {
     QMessageBox notice(QMessageBox::Warning, ApplicationTitle(), LoadUiText(kForceViewerNotice),
                        QMessageBox::Ok, parent);
+    // As every box: a translation is never taken for markup.
+    notice.setTextFormat(Qt::PlainText);
     notice.exec();
 }
 

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,12 +53,27 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void BecomeQmx(const char* folder, const char* in, const char* out, const char* err,
-                            char** argv, char** envp) {
+[[noreturn]] void BecomeQmx(const char* folder, const char* terminal, rlim_t addressSpace,
+                            const char* in, const char* out, const char* err, char** argv,
+                            char** envp) {
     setsid();
+    if (addressSpace != 0) {
+        const rlimit limit{addressSpace, addressSpace};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            _exit(126);
+        }
+    }
+    if (*terminal != '\0') {
+        const int fd = open(terminal, O_RDWR);
+        if (fd < 0 || ioctl(fd, TIOCSCTTY, 0) != 0) {
+            _exit(126);
+        }
+    }
     struct sigaction defaultAction {};
     defaultAction.sa_handler = SIG_DFL;
-    sigaction(SIGINT, &defaultAction, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        sigaction(signal, &defaultAction, nullptr);
+    }
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -91,7 +108,8 @@ QmxProcess::QmxProcess(const std::filesystem::path& ioFolder,
     const std::string err = (ioFolder / "stderr").string();
     pid_ = fork();
     if (pid_ == 0) {
-        BecomeQmx(folder.c_str(), in.c_str(), out.c_str(), err.c_str(), argv.data(), envp.data());
+        BecomeQmx(folder.c_str(), call.controllingTerminal.c_str(), call.addressSpaceLimit,
+                  in.c_str(), out.c_str(), err.c_str(), argv.data(), envp.data());
     }
     if (pid_ < 0) {
         throw std::runtime_error("fork failed");

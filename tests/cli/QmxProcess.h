@@ -1,9 +1,10 @@
 #pragma once
 // Runs the built qmx as a user would: in a folder of the test's own, in a new
-// session (so without a controlling terminal), with its standard streams in
-// files, with English as the language unless a case sets LANG or a setting,
+// session (without a controlling terminal unless the call names one), with its
+// standard streams in files, with English as the language unless a case sets LANG or a setting,
 // and with HOME and XDG_CONFIG_HOME inside the test's folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -15,6 +16,8 @@ struct QmxCall {
     std::vector<std::string> arguments;
     std::string input;
     std::map<std::string, std::string> environment; // replaces the defaults
+    std::string controllingTerminal;                // a terminal device, or none
+    std::uint64_t addressSpaceLimit;                // in bytes, 0 for none
 };
 
 struct QmxRun {
@@ -32,8 +35,8 @@ public:
     QmxProcess(const QmxProcess&) = delete;
     QmxProcess& operator=(const QmxProcess&) = delete;
 
-    [[nodiscard]] bool Running();
     [[nodiscard]] pid_t Pid() const { return pid_; }
+    [[nodiscard]] bool Running();
     // Stops the process (SIGSTOP) and waits until it is stopped; false when it
     // had ended already.
     [[nodiscard]] bool Stop();

@@ -1,3 +1,4 @@
+#include "PseudoTerminal.h"
 #include "QmxProcess.h"
 #include "container/Armour.h"
 #include "container/EncryptFile.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -61,7 +63,8 @@ protected:
 
     QmxRun Run(std::vector<std::string> arguments, std::string input = {},
                std::map<std::string, std::string> environment = {}) {
-        return RunQmx(io_, data_, {std::move(arguments), std::move(input), std::move(environment)});
+        return RunQmx(io_, data_,
+                      {std::move(arguments), std::move(input), std::move(environment), {}, 0});
     }
 
     // With the right password unless another file is named.
@@ -364,6 +367,22 @@ TEST_F(QmxTest, ForceRefusesWhatIsNoRegularFile) {
     EXPECT_TRUE(fs::is_fifo(data_ / "a.txt.qmx"));
 }
 
+// A name that would retitle and clear the terminal reaches it escaped.
+TEST_F(QmxTest, HostileNamesReachTheTerminalEscaped) {
+    const std::string name = "\033]0;owned\007\033[2J\nfake line.txt";
+    const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\nfake line.txt";
+    Plain(name);
+    WriteWholeFile(data_ / (name + ".qmx"), "keep me");
+    const QmxRun refused = RunWithPassword("encrypt", {name});
+    EXPECT_EQ(refused.status, RC_OUTPUT_FAILED);
+    EXPECT_EQ(refused.err, EncryptFailure(shown, RC_OUTPUT_FAILED) + "File exists\n");
+
+    const QmxRun unknown = Run({name});
+    EXPECT_EQ(unknown.status, kUsage);
+    EXPECT_EQ(unknown.err.find('\033'), std::string::npos) << unknown.err;
+    EXPECT_NE(unknown.err.find(shown), std::string::npos) << unknown.err;
+}
+
 TEST_F(QmxTest, FolderIsRefusedAndTheBatchGoesOn) {
     fs::create_directories(data_ / "folder");
     Plain("a.txt");
@@ -430,6 +449,38 @@ TEST_F(QmxTest, MessageFailuresShowTheErrorBoxText) {
     EXPECT_EQ(none.err, ComposeResultMessage(LoadText(120), RC_BAD_FORMAT));
 }
 
+TEST_F(QmxTest, MessageTextWithNulIsRefused) {
+    for (const std::string& text : {std::string("a\0b", 3), std::string("\0", 1)}) {
+        const QmxRun run = RunWithPassword("encrypt-message", {}, text);
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("qmx: ")) << run.err;
+    }
+}
+
+struct ExhaustedMemoryCase {
+    const char* command;
+    std::uint32_t leadInId;
+};
+
+// More text than the tool may hold: reading it must fail, and end as result code 6.
+TEST_F(QmxTest, ExhaustedMemoryEndsMessageCommandsWithItsResult) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit allows";
+#endif
+    constexpr std::uint64_t kLimit = 64u << 20;
+    const std::string text(80u << 20, 'a');
+    const ExhaustedMemoryCase cases[] = {{"encrypt-message", 138}, {"decrypt-message", 120}};
+    for (const ExhaustedMemoryCase& c : cases) {
+        SCOPED_TRACE(c.command);
+        const QmxRun run = RunQmx(
+            io_, data_, {{c.command, "--password-file", passwordFile_}, text, {}, {}, kLimit});
+        EXPECT_EQ(run.status, RC_NO_MEMORY);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, ComposeResultMessage(LoadText(c.leadInId), RC_NO_MEMORY));
+    }
+}
+
 TEST_F(QmxTest, ViewerMessageIsNotWrittenOut) {
     const QmxRun sealed = RunWithPassword("encrypt-message", {"--viewer"}, "for your eyes only");
     ASSERT_EQ(sealed.status, 0);
@@ -488,7 +539,7 @@ std::optional<QmxRun> SignalWhileWriting(const fs::path& io, const fs::path& dat
                                          const std::vector<std::string>& arguments,
                                          std::uintmax_t size, int signal) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        QmxProcess process(io, data, {arguments, {}, {}});
+        QmxProcess process(io, data, {arguments, {}, {}, {}, 0});
         std::optional<fs::path> output;
         while (!(output = OutputBeingWritten(process.Pid(), data)) && process.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -514,16 +565,17 @@ struct SignalCase {
     std::string err;
 };
 
-// An interrupt cancels; a kill gives no chance to clean up, yet leaves nothing either, since
-// the output has no name until it is complete. Decrypting, that output is plaintext.
+// An interrupt, a terminate or a hang-up cancels; a kill gives no chance to clean up, yet leaves
+// nothing either, since the output has no name until it is complete. Decrypting, that output is
+// plaintext.
 TEST_F(QmxTest, SignalsWhileWritingLeaveNoOutput) {
     constexpr std::uintmax_t kSize = 32u << 20;
     Plain("big.bin", std::string(kSize, 'x'));
     ASSERT_EQ(RunWithPassword("encrypt", {"-o", "big.qmx", "big.bin"}).status, 0);
     const SignalCase cases[] = {
-        {"encrypt", SIGINT, RC_CANCELLED, ""},
-        {"encrypt", SIGKILL, 128 + SIGKILL, ""},
-        {"decrypt", SIGINT, RC_CANCELLED, ""},
+        {"encrypt", SIGINT, RC_CANCELLED, ""},   {"encrypt", SIGTERM, RC_CANCELLED, ""},
+        {"encrypt", SIGHUP, RC_CANCELLED, ""},   {"encrypt", SIGKILL, 128 + SIGKILL, ""},
+        {"decrypt", SIGINT, RC_CANCELLED, ""},   {"decrypt", SIGTERM, RC_CANCELLED, ""},
         {"decrypt", SIGKILL, 128 + SIGKILL, ""},
     };
     for (const SignalCase& row : cases) {
@@ -539,6 +591,75 @@ TEST_F(QmxTest, SignalsWhileWritingLeaveNoOutput) {
         EXPECT_EQ(run->err, row.err);
         EXPECT_EQ(DataEntries(), (std::vector<std::string>{"big.bin", "big.qmx"}));
     }
+}
+
+// Runs until the password is asked, without echo, on a terminal of the test's own.
+class QmxAtPrompt {
+public:
+    QmxAtPrompt(const fs::path& io, const fs::path& data, std::vector<std::string> arguments)
+        : process_(io, data, {std::move(arguments), {}, {}, terminal_.DevicePath(), 0}) {
+        while (terminal_.Echoing() && process_.Running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    [[nodiscard]] bool Asking() { return process_.Running() && !terminal_.Echoing(); }
+
+    PseudoTerminal terminal_;
+    QmxProcess process_;
+};
+
+struct EndingSignalCase {
+    const char* name;
+    int signal;
+    int status;
+};
+
+TEST_F(QmxTest, SignalAtThePasswordPromptLeavesTheTerminalEchoing) {
+    Container("a.qmx");
+    const EndingSignalCase cases[] = {
+        {"Ctrl+C", SIGINT, RC_CANCELLED},
+        {"SIGTERM", SIGTERM, RC_CANCELLED},
+        {"SIGHUP", SIGHUP, RC_CANCELLED},
+        {"Ctrl+\\", SIGQUIT, 128 + SIGQUIT},
+    };
+    for (const EndingSignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+        ASSERT_TRUE(qmx.Asking());
+        qmx.process_.Signal(c.signal);
+        EXPECT_EQ(qmx.process_.Wait().status, c.status);
+        EXPECT_TRUE(qmx.terminal_.Echoing());
+        EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.qmx"});
+    }
+}
+
+// The limits line: name, then the soft and the hard limit.
+std::string CoreFileLimits(pid_t pid) {
+    const std::string limits = ReadWholeFile("/proc/" + std::to_string(pid) + "/limits");
+    const std::string name = "Max core file size";
+    const std::size_t start = limits.find(name);
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::istringstream line(limits.substr(start + name.size()));
+    std::string soft, hard;
+    line >> soft >> hard;
+    return soft + " " + hard;
+}
+
+TEST_F(QmxTest, RunsWithoutCoreFiles) {
+    Container("a.qmx");
+    QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+    ASSERT_TRUE(qmx.Asking());
+    EXPECT_EQ(CoreFileLimits(qmx.process_.Pid()), "0 0");
+}
+
+TEST_F(QmxTest, SettingsFileThatIsAFifoDoesNotStallTheTool) {
+    fs::create_directories(io_ / "config" / "Brellic");
+    ASSERT_EQ(mkfifo((io_ / "config" / "Brellic" / "Quiralis Reader.conf").c_str(), 0600), 0);
+    const QmxRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: qmx encrypt")) << help.out;
 }
 
 TEST_F(QmxTest, HelpAndVersion) {

@@ -19,6 +19,7 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat;
 };
 
 // Answers every message box once it shows, through a queued click, and notes what it showed.
@@ -35,7 +36,8 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(object);
         if (box && event->type() == QEvent::Show) {
-            seen.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons()});
+            seen.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                         box->textFormat()});
             QAbstractButton* button = box->button(answer(*box));
             QMetaObject::invokeMethod(
                 box, [button] { button->click(); }, Qt::QueuedConnection);
@@ -157,6 +159,7 @@ void ProgressDialogTest::runsDroppedFilesAndShowsSummary() {
     QCOMPARE(boxes.seen[0].icon, QMessageBox::Information);
     QCOMPARE(boxes.seen[0].title, QString("Quiralis Reader"));
     QCOMPARE(boxes.seen[0].text, QString("File encrypted as \"%1.qmx\".").arg(source.c_str()));
+    QCOMPARE(boxes.seen[0].textFormat, Qt::PlainText);
     QCOMPARE(boxes.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(atSummary);
     QCOMPARE(atSummary->status, QString("Encrypting file.."));
@@ -193,26 +196,29 @@ void ProgressDialogTest::boxes() {
     CFileJobInteraction& host = dialog;
     BoxAnswerer boxes;
     boxes.answer = [&](QMessageBox&) { return click; };
+    // A file name that looks like markup.
+    const std::string text = "File \"<font size=7>X\" could not be encrypted";
     bool answered = true;
     switch (kind) {
     case 0:
-        host.ShowError("Some text.");
+        host.ShowError(text);
         break;
     case 1:
-        answered = host.AskYesNo("Some text.");
+        answered = host.AskYesNo(text);
         break;
     case 2:
-        answered = host.AskRetryCancel("Some text.");
+        answered = host.AskRetryCancel(text);
         break;
     default:
-        host.ShowInformation("Some text.");
+        host.ShowInformation(text);
     }
     QCOMPARE(answered, answer);
     QCOMPARE(boxes.seen.size(), 1);
     QTEST(boxes.seen[0].icon, "icon");
     QTEST(boxes.seen[0].buttons, "buttons");
     QCOMPARE(boxes.seen[0].title, QString("Quiralis Reader"));
-    QCOMPARE(boxes.seen[0].text, QString("Some text."));
+    QCOMPARE(boxes.seen[0].textFormat, Qt::PlainText);
+    QCOMPARE(boxes.seen[0].text, QString::fromStdString(text));
 }
 
 void ProgressDialogTest::jobDisplays_data() {

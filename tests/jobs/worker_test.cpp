@@ -8,7 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <new>
+#include <stdexcept>
 #include <vector>
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 namespace {
 
@@ -33,6 +38,8 @@ private slots:
     void runJobReturnsOnlyAfterCancelledWorkerFinished();
     void runJobRunsTheContainerOperation();
     void unknownOperationRunsNothing();
+    void exceptionEndsTheJobWithItsResult_data();
+    void exceptionEndsTheJobWithItsResult();
 };
 
 void WorkerTest::progressArithmetic_data() {
@@ -176,6 +183,29 @@ void WorkerTest::unknownOperationRunsNothing() {
     CWorkingProgressDlgThread worker(cancel, 7, "in", "out", "pw");
     QCOMPARE(RunJob(worker, {}), RC_BAD_ARGUMENT);
     QCOMPARE(worker.State(), JOB_DONE);
+}
+
+void WorkerTest::exceptionEndsTheJobWithItsResult_data() {
+    QTest::addColumn<std::function<void()>>("fail");
+    QTest::addColumn<ResultCode>("result");
+    QTest::newRow("memory exhausted")
+        << std::function<void()>([] { throw std::bad_alloc(); }) << RC_NO_MEMORY;
+    QTest::newRow("any other failure")
+        << std::function<void()>([] { throw std::runtime_error("broken"); }) << RC_FAILED;
+}
+
+void WorkerTest::exceptionEndsTheJobWithItsResult() {
+    QFETCH(std::function<void()>, fail);
+    AutoResetEvent cancel;
+    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
+                                     Reporting([&](ProgressSink& sink) -> ResultCode {
+                                         (void)sink.ReportProgress(100, 25);
+                                         fail();
+                                         return RC_OK;
+                                     }));
+    QTEST(RunJob(worker, {}), "result");
+    QCOMPARE(worker.State(), JOB_DONE);
+    QVERIFY(worker.HasFinished());
 }
 
 QTEST_MAIN(WorkerTest)

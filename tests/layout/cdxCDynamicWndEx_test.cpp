@@ -2,6 +2,7 @@
 #include "layout/ProbeDialog.h"
 #include "layout/TemporaryConfigHome.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QSettings>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +78,7 @@ private slots:
     void opensWithStoredPlacement_data();
     void opensWithStoredPlacement();
     void keepsNothingWithoutTitle();
+    void keepsNothingWhenTheSettingsFileIsAFifo();
 };
 
 void cdxCDynamicWndExTest::initTestCase() {
@@ -161,6 +164,12 @@ void cdxCDynamicWndExTest::opensWithStoredPlacement_data() {
         << With(Placement(100, 500, 80, 380, -1), "(valid)", 0) << kFirstStart << false;
     QTest::newRow("right of every screen")
         << Placement(5000, 5400, 80, 380, -1) << QRect(400, 80, 400, 300) << false;
+    QTest::newRow("edges as far apart as an int allows")
+        << Placement(-2147483647 - 1, 2147483647, 80, 380, -1) << kFirstStart << false;
+    QTest::newRow("height beyond any screen")
+        << Placement(100, 500, -2000000000, 2000000000, 1) << kFirstStart << false;
+    QTest::newRow("far off, though small")
+        << Placement(-2000000000, -1999999600, 80, 380, -1) << kFirstStart << false;
     QTest::newRow("smaller than the initial size")
         << Placement(100, 200, 80, 100, -1) << QRect(QPoint(100, 80), kInitial) << false;
 }
@@ -188,6 +197,21 @@ void cdxCDynamicWndExTest::keepsNothingWithoutTitle() {
 
     SetPlacementApplicationTitle(kTitle);
     QCOMPARE(Stored(), Values{});
+}
+
+// Opening a FIFO without a writer would wait for ever: the window never came up.
+void cdxCDynamicWndExTest::keepsNothingWhenTheSettingsFileIsAFifo() {
+    const QString path = OpenPlacementSettings()->fileName();
+    QFile::remove(path);
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    struct RemoveFifo {
+        QString path;
+        ~RemoveFifo() { QFile::remove(path); }
+    } removeFifo{path};
+    QVERIFY(!OpenPlacementSettings());
+    auto dialog = OpenedDialog();
+    QCOMPARE(dialog->geometry(), kFirstStart);
+    QVERIFY(!dialog->SaveWindowPlacement(dialog->PlacementSection()));
 }
 
 QMX_LAYOUT_TEST_MAIN(cdxCDynamicWndExTest)

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +99,36 @@ TEST_F(SettingsFile, ReadsTheApplicationsFileUnderTheConfigFolder) {
     EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "Missing"), kNothing);
     EXPECT_EQ(ReadProfileInt("Brellic", "Someone Else", "Localisation", "LangID"), kNothing);
     EXPECT_EQ(ReadProfileInt("Other", "Quiralis Reader", "Localisation", "LangID"), kNothing);
+}
+
+// What stands in the settings file's place and is no settings file: read as none,
+// and a FIFO without a writer must not stall the read (it did: every start hung).
+TEST_F(SettingsFile, AnythingButASmallRegularFileCountsAsNone) {
+    const std::filesystem::path file = root_ / "Brellic" / "Quiralis Reader.conf";
+    const std::string settings = "[Localisation]\nLangID=1031\n";
+    struct Replacement {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Replacement replacements[] = {
+        {"FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"folder", [&] { std::filesystem::create_directory(file); }},
+        {"device", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"past 1 MiB", [&] { Write(file, settings + std::string(1 << 20, ';')); }},
+    };
+    for (const Replacement& replacement : replacements) {
+        SCOPED_TRACE(replacement.what);
+        std::filesystem::remove_all(root_ / "Brellic");
+        std::filesystem::create_directories(file.parent_path());
+        replacement.make();
+        EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "LangID"), kNothing);
+        EXPECT_FALSE(SettingsFileUsable("Brellic", "Quiralis Reader"));
+    }
+    std::filesystem::remove_all(root_ / "Brellic");
+    Write(file, settings + std::string((1 << 20) - settings.size(), ';'));
+    EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "LangID"), 1031u);
+    EXPECT_TRUE(SettingsFileUsable("Brellic", "Quiralis Reader"));
+    EXPECT_TRUE(SettingsFileUsable("Brellic", "None Yet"));
 }
 
 TEST_F(SettingsFile, NeverCreatesAnything) {

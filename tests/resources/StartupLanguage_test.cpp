@@ -67,10 +67,16 @@ TEST_F(StartupLanguageTest, StoredValueChoosesTheLanguage) {
         std::uint16_t expected;
     };
     const Row rows[] = {
-        {"1031", kGerman},     // another language
-        {"0x411", 0x0411},     // hexadecimal, as QSettings may keep it
-        {"1033", kEnglishUs},  // equal to the default
-        {"65545", kEnglishUs}, // 0x10009 is no LANGID
+        {"1031", kGerman},       // another language
+        {"0x411", 0x0411},       // hexadecimal, as QSettings may keep it
+        {"1033", kEnglishUs},    // equal to the default
+        {"65545", kEnglishUs},   // 0x10009 is no LANGID
+        {"0x10407", kEnglishUs}, // not cut down to 0x0407
+        {"4294967296", kEnglishUs},
+        {"0x100000407", kEnglishUs},
+        {"99999999999999999999999999", kEnglishUs},
+        {"-1031", kEnglishUs},
+        {"-1", kEnglishUs},
         {"German", kEnglishUs},
     };
     SetSessionLocale("en_US.UTF-8");

@@ -151,6 +151,7 @@ struct SeenBox {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat textFormat = Qt::AutoText;
 };
 
 inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButton button) {
@@ -160,7 +161,8 @@ inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButto
             dialog.close();
             return;
         }
-        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        seen = {box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+                box->textFormat()};
         QTest::mouseClick(box->button(button), Qt::LeftButton);
     };
 }

@@ -281,6 +281,7 @@ private slots:
         QCOMPARE(seen.caption, ApplicationTitle());
         QCOMPARE(seen.icon, QMessageBox::Question);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.textFormat, Qt::PlainText);
         QCOMPARE(window->isVisible(), stays);
         QCOMPARE(TextBox(*window)->toPlainText(), QString("keep me"));
         if (!stays) {
@@ -512,6 +513,23 @@ private slots:
         QCOMPARE(refusal.text, QString::fromStdString(LoadText(146)));
         QCOMPARE(answers.Unexpected(), 0);
         QVERIFY(!QFile::exists(file.fileName() + ".qmx"));
+    }
+
+    void fileNameThatLooksLikeMarkupIsShownLiterally() {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("<font size=7>X"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("quarterly figures");
+        file.close();
+        const auto window = ShownMainWindow();
+        SeenBox summary;
+        DialogAnswers answers;
+        answers.Then(TypePassword("file password")).Then(AnswerBox(summary, QMessageBox::Ok));
+        const std::unique_ptr<QMimeData> data(UriList({QUrl::fromLocalFile(file.fileName())}));
+        DropOn(*TextBox(*window)->viewport(), *data);
+        QTRY_VERIFY(answers.AllAnswered());
+        QCOMPARE(summary.textFormat, Qt::PlainText);
+        QVERIFY2(summary.text.contains(file.fileName() + ".qmx"), qPrintable(summary.text));
     }
 
     void textDroppedOnTheTextBoxStaysText() {

@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(notice.text, QString::fromStdString(LoadText(124)));
         QCOMPARE(notice.caption, ApplicationTitle());
         QCOMPARE(notice.icon, QMessageBox::Warning);
+        QCOMPARE(notice.textFormat, Qt::PlainText);
         QCOMPARE(shownInViewer, QString("for your eyes only"));
         QCOMPARE(TextBox(*window)->toPlainText(), armour);
         QVERIFY(Button(*window, ids::kDecrypt)->isEnabled());
@@ -222,6 +223,7 @@ private slots:
         QCOMPARE(error.caption, ApplicationTitle());
         QCOMPARE(error.icon, QMessageBox::Critical);
         QCOMPARE(error.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(error.textFormat, Qt::PlainText);
         QCOMPARE(TextBox(*window)->toPlainText(), before);
         QCOMPARE(TextBox(*window)->textCursor().anchor(), 3);
         QCOMPARE(TextBox(*window)->textCursor().position(), 9);
