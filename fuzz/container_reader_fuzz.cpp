@@ -1,5 +1,6 @@
 // A ".qmx" file as the container reader meets it: verified, then decrypted
-// with the fuzz password into an output path where a file already stands.
+// with the fuzz password into an output path where a file already stands,
+// which the user agreed to replace.
 
 #include "FuzzPassword.h"
 #include "RepairDigests.h"
@@ -146,7 +147,8 @@ void CheckContainer(std::span<const std::uint8_t> bytes, bool intact) {
 
     const std::string password(kFuzzPassword);
     GoOn goOn;
-    decrypted = DecryptFile(scratch.container, scratch.output, &password, goOn);
+    decrypted = DecryptFile(scratch.container, scratch.output, &password, goOn,
+                            ExistingOutput::Replace);
     Check(IsDecryptResult(decrypted), "DecryptFile answers one of its codes");
     // An empty body is refused by the body pass.
     Check(!intact || decrypted == RC_OK || decrypted == RC_WRONG_PASSWORD ||
