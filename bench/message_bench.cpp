@@ -40,7 +40,7 @@ void BM_OpenMessage(benchmark::State& state) {
             state.SkipWithError("opening failed");
             return;
         }
-        benchmark::DoNotOptimize(opened.text.data());
+        benchmark::DoNotOptimize(opened.text.View().data());
     }
     state.SetBytesProcessed(state.iterations() * kTextBytes);
 }

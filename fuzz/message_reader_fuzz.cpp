@@ -54,10 +54,11 @@ ResultCode CheckOpen(std::string_view text, ResultCode found) {
     Require(IsMessageResult(result), "OpenMessage answers one of its codes");
     Require(found == RC_OK || result == found, "OpenMessage fails as FindArmour does");
     if (result == RC_OK) {
-        Require(opened.text.find('\0') == std::string::npos, "the text ends at its first NUL");
-        Require(opened.text.size() <= text.size(), "the text is no longer than its armour");
+        Require(opened.text.View().find('\0') == std::string::npos,
+                "the text ends at its first NUL");
+        Require(opened.text.View().size() <= text.size(), "the text is no longer than its armour");
     } else {
-        Require(opened.text.empty() && !opened.forceViewer,
+        Require(opened.text.Empty() && !opened.forceViewer,
                 "a failed open leaves its result alone");
     }
     // Every length and digest test runs before the password is used.

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
-#include "OutputNames.h"
 #include "PrintableName.h"
+#include "flows/FileJobPaths.h"
 
 #include <array>
 
@@ -131,7 +131,7 @@ std::string CheckFiles(const CommandRule& rule, const CommandLine& line) {
     }
     if (line.command == Command::Decrypt && !line.output) {
         for (const std::string& file : line.files) {
-            if (!DecryptedOutputPath(file)) {
+            if (!DecryptionOutputFor(file)) {
                 return "cannot name the output of " + PrintableName(file) +
                        " (no .qmx extension): use -o";
             }

@@ -2,7 +2,7 @@
 // The tool's standard streams: input read whole, output written byte for byte,
 // and texts for the user on standard error, each ended by a line break.
 
-#include "SecretText.h"
+#include "platform/SecretText.h"
 
 #include <string_view>
 

@@ -3,29 +3,22 @@
 #include "CancelSignal.h"
 #include "Console.h"
 #include "ExitStatus.h"
-#include "OutputNames.h"
 #include "PasswordSource.h"
 #include "PrintableName.h"
 #include "ProgressLine.h"
-#include "container/DecryptFile.h"
-#include "container/EncryptFile.h"
 #include "container/VerifyFile.h"
+#include "flows/FileJobFailure.h"
+#include "flows/FileJobPaths.h"
+#include "flows/RunFileOperation.h"
 #include "platform/FileError.h"
 #include "platform/PathQueries.h"
-#include "resources/ComposeResultMessage.h"
-#include "resources/FormatText.h"
 #include "resources/LoadText.h"
+#include "resources/StringIds.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-constexpr std::uint32_t kFolderRefused = 106;
-constexpr std::uint32_t kDecryptLeadIn = 127;
-constexpr std::uint32_t kEncryptLeadIn = 128;
-constexpr std::uint32_t kEncryptingStatus = 139;
-constexpr std::uint32_t kDecryptingStatus = 140;
 
 // A folder has no result code of its own; it is not a file argument.
 constexpr ResultCode kFolderCode = RC_BAD_ARGUMENT;
@@ -39,12 +32,18 @@ bool Encrypting(const CommandLine& line) {
     return line.command == Command::Encrypt;
 }
 
+// Verification reads a container as decryption does, and fails with its texts.
+JobCode OperationOf(const CommandLine& line) {
+    return Encrypting(line) ? JobCode::JOB_ENCRYPT : JobCode::JOB_DECRYPT;
+}
+
 std::string OutputFor(const CommandLine& line, const std::string& source) {
     if (line.output) {
         return *line.output;
     }
-    return Encrypting(line) ? EncryptedOutputPath(source)
-                            : DecryptedOutputPath(source).value_or(std::string{});
+    // The command line was refused for a container whose plain file has no name.
+    return Encrypting(line) ? EncryptionOutputFor(source)
+                            : DecryptionOutputFor(source).value_or(std::string{});
 }
 
 // The system's words for why, which the result code alone does not give.
@@ -55,8 +54,10 @@ std::string ReasonLine(int error) {
     return error > 0 ? std::strerror(error) : std::string{};
 }
 
-FileOutcome Failed(std::string_view leadIn, ResultCode code, int error = 0) {
-    ShowError(ComposeResultMessage(leadIn, code) + ReasonLine(error));
+FileOutcome Failed(const CommandLine& line, const std::string& source, ResultCode code,
+                   int error = 0) {
+    ShowError(FileJobFailureText(OperationOf(line), PrintableName(source), code) +
+              ReasonLine(error));
     return {ExitStatusFor(code), false};
 }
 
@@ -66,12 +67,10 @@ ExistingOutput ExistingOutputFor(const CommandLine& line) {
 
 ResultCode RunJob(const CommandLine& line, const std::string& source, const std::string& output,
                   const SecretText& password) {
-    ProgressLine progress(LoadText(Encrypting(line) ? kEncryptingStatus : kDecryptingStatus),
+    ProgressLine progress(LoadText(Encrypting(line) ? kEncryptingStatusId : kDecryptingStatusId),
                           source);
-    const ExistingOutput existing = ExistingOutputFor(line);
-    const ResultCode code =
-        Encrypting(line) ? EncryptFile(source, output, &password.String(), progress, existing)
-                         : DecryptFile(source, output, &password.String(), progress, existing);
+    const ResultCode code = RunFileOperation(FileOperationFor(OperationOf(line)), source, output,
+                                             password.String(), progress, ExistingOutputFor(line));
     progress.Finish();
     return code;
 }
@@ -79,20 +78,18 @@ ResultCode RunJob(const CommandLine& line, const std::string& source, const std:
 FileOutcome ProcessFile(const CommandLine& line, const std::string& source,
                         PasswordSource& passwords) {
     if (IsFolder(source)) {
-        ShowError(LoadText(kFolderRefused));
+        ShowError(LoadText(kFolderNotSupportedId));
         return {ExitStatusFor(kFolderCode), false};
     }
-    const std::string leadIn = FormatText(
-        LoadText(Encrypting(line) ? kEncryptLeadIn : kDecryptLeadIn), PrintableName(source));
     ClearFileError();
     if (line.command == Command::Verify) {
         const ResultCode code = VerifyFile(source);
         return code == RC_OK ? FileOutcome{kExitSuccess, false}
-                             : Failed(leadIn, code, FirstFileError());
+                             : Failed(line, source, code, FirstFileError());
     }
     const std::string output = OutputFor(line, source);
     if (!line.force && PathExists(output)) {
-        return Failed(leadIn, RC_OUTPUT_FAILED, EEXIST);
+        return Failed(line, source, RC_OUTPUT_FAILED, EEXIST);
     }
     const SecretText* password = nullptr;
     if (const int status = passwords.Get(password); status != kExitSuccess) {
@@ -104,7 +101,7 @@ FileOutcome ProcessFile(const CommandLine& line, const std::string& source,
         return {ExitStatusFor(code), true};
     }
     return code == RC_OK ? FileOutcome{kExitSuccess, false}
-                         : Failed(leadIn, code, FirstFileError());
+                         : Failed(line, source, code, FirstFileError());
 }
 
 } // namespace

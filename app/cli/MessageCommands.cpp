@@ -6,20 +6,14 @@
 #include "ExitStatus.h"
 #include "PasswordSource.h"
 #include "container/Armour.h"
-#include "container/OpenMessage.h"
-#include "container/SealMessage.h"
-#include "resources/ComposeResultMessage.h"
+#include "flows/MessageFlows.h"
 #include "resources/LoadText.h"
+#include "resources/StringIds.h"
 
 namespace {
 
-constexpr std::uint32_t kDecryptLeadIn = 120;
-constexpr std::uint32_t kArmourComment = 123;
-constexpr std::uint32_t kViewerNotice = 124;
-constexpr std::uint32_t kEncryptLeadIn = 138;
-
-int Failed(std::uint32_t leadInId, ResultCode code) {
-    ShowError(ComposeResultMessage(LoadText(leadInId), code));
+int Failed(const std::string& text, ResultCode code) {
+    ShowError(text);
     return ExitStatusFor(code);
 }
 
@@ -56,8 +50,7 @@ int EncryptMessage(const CommandLine& line) {
     if (text.Empty()) {
         return kExitSuccess; // as the window: nothing to encrypt, nothing happens
     }
-    // An opened message ends at its first NUL: the rest would be lost unseen.
-    if (text.View().find('\0') != std::string_view::npos) {
+    if (!MessageCanCarry(text.View())) {
         ShowError("qmx: the text holds a NUL byte, which a message cannot carry");
         return kExitUsage;
     }
@@ -67,9 +60,8 @@ int EncryptMessage(const CommandLine& line) {
         return status;
     }
     std::string armour;
-    const ResultCode code =
-        SealMessage(text.View(), password->Bytes(), line.viewer, LoadText(kArmourComment), armour);
-    return code == RC_OK ? WriteResult(armour) : Failed(kEncryptLeadIn, code);
+    const ResultCode code = SealTextMessage(text.View(), *password, line.viewer, armour);
+    return code == RC_OK ? WriteResult(armour) : Failed(SealFailureText(code), code);
 }
 
 int DecryptMessage(const CommandLine& line) {
@@ -79,7 +71,7 @@ int DecryptMessage(const CommandLine& line) {
     }
     // The window offers Decrypt only for such a text: no password is asked.
     if (!HasArmourMarker(text.View())) {
-        return Failed(kDecryptLeadIn, RC_BAD_FORMAT);
+        return Failed(OpenFailureText(RC_BAD_FORMAT), RC_BAD_FORMAT);
     }
     PasswordSource passwords(line.passwordFile, PasswordUse::Decrypt);
     const SecretText* password = nullptr;
@@ -87,25 +79,24 @@ int DecryptMessage(const CommandLine& line) {
         return status;
     }
     OpenedMessage opened;
-    const ResultCode code = OpenMessage(text.View(), password->Bytes(), opened);
-    const SecretText plain(std::move(opened.text));
+    const ResultCode code = OpenTextMessage(text.View(), *password, opened);
     if (code != RC_OK) {
-        return Failed(kDecryptLeadIn, code);
+        return Failed(OpenFailureText(code), code);
     }
     if (opened.forceViewer) {
-        ShowError(LoadText(kViewerNotice));
+        ShowError(LoadText(kForceViewerNoticeId));
         return kExitViewerRequired;
     }
-    return WriteResult(plain.View());
+    return WriteResult(opened.text.View());
 }
 
 } // namespace
 
 // A large text can exhaust memory anywhere from reading it to writing the result.
 int RunEncryptMessage(const CommandLine& line) {
-    return RunWithExceptionsAsResult(kEncryptLeadIn, [&] { return EncryptMessage(line); });
+    return RunWithExceptionsAsResult(kMessageNotEncryptedId, [&] { return EncryptMessage(line); });
 }
 
 int RunDecryptMessage(const CommandLine& line) {
-    return RunWithExceptionsAsResult(kDecryptLeadIn, [&] { return DecryptMessage(line); });
+    return RunWithExceptionsAsResult(kMessageNotDecryptedId, [&] { return DecryptMessage(line); });
 }

@@ -5,7 +5,7 @@
 // the bytes of the user's Windows ANSI code page, which is what opens containers
 // made on Windows; to encrypt with, only if the code page holds every character.
 
-#include "SecretText.h"
+#include "platform/SecretText.h"
 
 #include <optional>
 #include <string>

@@ -4,7 +4,7 @@
 // for the text of a message. The terminal's settings are restored after each,
 // and before the process ends when a signal ends it during the question.
 
-#include "SecretText.h"
+#include "platform/SecretText.h"
 
 #include <optional>
 #include <string_view>

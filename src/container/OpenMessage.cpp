@@ -90,7 +90,8 @@ ResultCode OpenPayload(std::vector<std::uint8_t>& payload, std::string_view filt
     }
     const auto body = std::span<const std::uint8_t>(payload).subspan(kMessageBodyOffset);
     const auto end = std::ranges::find(body, std::uint8_t{0});
-    opened.text.assign(body.begin(), end);
+    opened.text.Assign(std::string_view(reinterpret_cast<const char*>(body.data()),
+                                        static_cast<std::size_t>(end - body.begin())));
     opened.forceViewer = (GetU32(keyBlock, KeyBlockOffset::flags) & FLAG_FORCE_VIEWER) != 0;
     return RC_OK;
 }

@@ -4,6 +4,7 @@
 // so a damaged message reports RC_CORRUPT whatever the password.
 
 #include "container/ResultCode.h"
+#include "platform/SecretText.h"
 
 #include <cstdint>
 #include <span>
@@ -11,7 +12,7 @@
 #include <string_view>
 
 struct OpenedMessage {
-    std::string text; // UTF-8, up to its first NUL; the caller wipes it
+    SecretText text; // UTF-8, up to its first NUL
     bool forceViewer = false;
 };
 

@@ -2,19 +2,17 @@
 // An owned heap array of bytes or 32-bit words for key material and hash
 // state: zeroed before it is freed, never copied or resized.
 
+#include "platform/WipeMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-void WipeMemory(void* data, std::size_t size);
 
 template <typename T>
 class WipedBuffer {
 public:
     explicit WipedBuffer(std::uint32_t count) : count_(count), data_(new T[count]) {}
-    ~WipedBuffer() {
-        WipeMemory(data_.get(), std::size_t{count_} * sizeof(T));
-    }
+    ~WipedBuffer() { WipeMemory(data_.get(), std::size_t{count_} * sizeof(T)); }
     WipedBuffer(const WipedBuffer&) = delete;
     WipedBuffer& operator=(const WipedBuffer&) = delete;
 

@@ -2,11 +2,11 @@
 
 #include "jobs/CWorkingProgressDlgThread.h"
 #include "jobs/JobDisplay.h"
-#include "jobs/JobStringIds.h"
 #include "jobs/RunJob.h"
 #include "layout/CenterWindow.h"
 #include "resources/ControlIds.h"
 #include "resources/LoadText.h"
+#include "resources/StringIds.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -77,7 +77,7 @@ void CWorkingProgressDlg::UpdateData() {
     }
 }
 
-void CWorkingProgressDlg::SetJobDisplay(int mode, int progress, const std::string& path) {
+void CWorkingProgressDlg::SetJobDisplay(JobCode mode, int progress, const std::string& path) {
     const JobDisplay display = JobDisplayFor(mode, progress, path);
     m_strStatus = QString::fromStdString(display.status);
     if (m_btnCancel) {
@@ -93,12 +93,12 @@ void CWorkingProgressDlg::SetJobDisplay(int mode, int progress, const std::strin
     UpdateData();
 }
 
-ResultCode CWorkingProgressDlg::RunJob(int operation, const std::string& source,
-                                       const std::string& output, const std::string& password,
+ResultCode CWorkingProgressDlg::RunJob(JobCode operation, const std::string& source,
+                                       const std::string& output, const SecretText& password,
                                        ExistingOutput existing) {
     try {
-        CWorkingProgressDlgThread worker(m_hCancelEvent, operation, source, output, password,
-                                         existing);
+        CWorkingProgressDlgThread worker(m_hCancelEvent, operation, source, output,
+                                         SecretText::CopyOf(password.View()), existing);
         return ::RunJob(worker, [&](int progress) { SetJobDisplay(operation, progress, output); });
     } catch (const std::bad_alloc&) {
         return RC_NO_MEMORY;
@@ -115,7 +115,7 @@ void CWorkingProgressDlg::reject() {
     }
 }
 
-bool CWorkingProgressDlg::PromptForPassword(std::string& password, bool confirm,
+bool CWorkingProgressDlg::PromptForPassword(SecretText& password, bool confirm,
                                             const std::string& prompt) {
     return m_passwordPrompt &&
            m_passwordPrompt(this, password, confirm, nullptr, QString::fromStdString(prompt));

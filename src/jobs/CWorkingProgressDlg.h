@@ -6,9 +6,9 @@
 // dialog itself.
 
 #include "container/ResultCode.h"
+#include "flows/CFileJobDriver.h"
+#include "flows/CFileJobInteraction.h"
 #include "jobs/AutoResetEvent.h"
-#include "jobs/CFileJobDriver.h"
-#include "jobs/CFileJobInteraction.h"
 #include "jobs/PasswordPrompt.h"
 #include "layout/CTemplateDialog.h"
 
@@ -27,14 +27,14 @@ public:
     CWorkingProgressDlg(std::vector<std::string> paths, PasswordPrompt passwordPrompt,
                         QWidget* parent = nullptr);
 
-    bool PromptForPassword(std::string& password, bool confirm, const std::string& prompt) override;
+    bool PromptForPassword(SecretText& password, bool confirm, const std::string& prompt) override;
     void ShowError(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     bool AskRetryCancel(const std::string& text) override;
     void ShowInformation(const std::string& text) override;
-    void SetJobDisplay(int mode, int progress, const std::string& path) override;
-    [[nodiscard]] ResultCode RunJob(int operation, const std::string& source,
-                                    const std::string& output, const std::string& password,
+    void SetJobDisplay(JobCode mode, int progress, const std::string& path) override;
+    [[nodiscard]] ResultCode RunJob(JobCode operation, const std::string& source,
+                                    const std::string& output, const SecretText& password,
                                     ExistingOutput existing) override;
 
     void OnBnClickedCancel();

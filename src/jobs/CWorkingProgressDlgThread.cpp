@@ -1,41 +1,6 @@
 #include "jobs/CWorkingProgressDlgThread.h"
 
-#include "container/DecryptFile.h"
-#include "container/EncryptFile.h"
-#include "crypto/WipedBuffer.h"
-#include "jobs/JobCodes.h"
-
-#include <exception>
-#include <new>
 #include <utility>
-
-namespace {
-
-FileJobOperation OperationFor(int job) {
-    switch (job) {
-    case JOB_ENCRYPT:
-        return EncryptFile;
-    case JOB_DECRYPT:
-        return DecryptFile;
-    default:
-        return {};
-    }
-}
-
-// Nothing may leave the thread: the job ends with the result the exception stands for.
-ResultCode RunCatching(const FileJobOperation& run, const std::string& source,
-                       const std::string& output, const std::string* password, ProgressSink& sink,
-                       ExistingOutput existing) {
-    try {
-        return run ? run(source, output, password, sink, existing) : RC_BAD_ARGUMENT;
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    } catch (const std::exception&) {
-        return RC_FAILED;
-    }
-}
-
-} // namespace
 
 int ProgressThousandths(std::uint32_t total, std::uint32_t done) {
     if (total == 0) {
@@ -46,17 +11,16 @@ int ProgressThousandths(std::uint32_t total, std::uint32_t done) {
     return thousandths >= 1000.0 ? 1000 : static_cast<int>(thousandths);
 }
 
-CWorkingProgressDlgThread::CWorkingProgressDlgThread(AutoResetEvent& cancelEvent, int operation,
+CWorkingProgressDlgThread::CWorkingProgressDlgThread(AutoResetEvent& cancelEvent, JobCode operation,
                                                      std::string source, std::string output,
-                                                     std::string password, ExistingOutput existing,
+                                                     SecretText password, ExistingOutput existing,
                                                      FileJobOperation run)
     : m_nState(operation), m_hCancelEvent(cancelEvent), m_strSource(std::move(source)),
       m_strOutput(std::move(output)), m_strPassword(std::move(password)), m_eExisting(existing),
-      m_run(run ? std::move(run) : OperationFor(operation)) {}
+      m_run(run ? std::move(run) : FileOperationFor(operation)) {}
 
 CWorkingProgressDlgThread::~CWorkingProgressDlgThread() {
     Join();
-    WipeMemory(m_strPassword.data(), m_strPassword.size());
 }
 
 void CWorkingProgressDlgThread::CreateThread() {
@@ -71,10 +35,10 @@ void CWorkingProgressDlgThread::Join() {
 
 void CWorkingProgressDlgThread::RunOperation() {
     m_nResult = RC_OK;
-    const ResultCode result =
-        RunCatching(m_run, m_strSource, m_strOutput, &m_strPassword, *this, m_eExisting);
+    const ResultCode result = RunFileOperation(m_run, m_strSource, m_strOutput,
+                                               m_strPassword.String(), *this, m_eExisting);
     m_nResult = result;
-    m_nState = JOB_DONE;
+    m_nState = JobCode::JOB_DONE;
     m_bFinished = true;
     m_hProgressEvent.Set();
 }
@@ -82,7 +46,7 @@ void CWorkingProgressDlgThread::RunOperation() {
 std::uint32_t CWorkingProgressDlgThread::ReportProgress(std::uint32_t total, std::uint32_t done) {
     if (m_hCancelEvent.TryWait()) {
         m_nResult = RC_CANCELLED;
-        m_nState = JOB_DONE;
+        m_nState = JobCode::JOB_DONE;
         m_hProgressEvent.Set();
         return RC_CANCELLED;
     }

@@ -1,14 +1,14 @@
 #include "jobs/JobDisplay.h"
 
-#include "jobs/JobCodes.h"
-#include "jobs/JobStringIds.h"
+#include "flows/JobCodes.h"
 #include "jobs/PathCompactPathEx.h"
 #include "resources/LoadText.h"
+#include "resources/StringIds.h"
 
-JobDisplay JobDisplayFor(int mode, int progress, const std::string& path) {
+JobDisplay JobDisplayFor(JobCode mode, int progress, const std::string& path) {
     JobDisplay display{
         {}, true, true, progress, PathCompactPathEx(QString::fromStdString(path), kShownPathChars)};
-    if (mode == JOB_ENCRYPT) {
+    if (mode == JobCode::JOB_ENCRYPT) {
         display.status = LoadText(kEncryptingStatusId);
     } else if (progress != 0) {
         display.status = LoadText(kDecryptingStatusId);

@@ -3,6 +3,8 @@
 // decrypting, or a decryption still at progress 0 ("Initialising..", Cancel disabled, the bar
 // left shown or hidden as it was). The file name is the output path shortened to 74 characters.
 
+#include "flows/JobCodes.h"
+
 #include <QString>
 #include <string>
 
@@ -17,4 +19,4 @@ struct JobDisplay {
 // The width of the file name label, as PathCompactPathEx counts it.
 inline constexpr int kShownPathChars = 75;
 
-[[nodiscard]] JobDisplay JobDisplayFor(int mode, int progress, const std::string& path);
+[[nodiscard]] JobDisplay JobDisplayFor(JobCode mode, int progress, const std::string& path);

@@ -1,6 +1,6 @@
 #include "jobs/RunJob.h"
 
-#include "jobs/JobCodes.h"
+#include "flows/JobCodes.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
@@ -8,8 +8,8 @@
 
 namespace {
 
-bool IsRunning(int state) {
-    return state == JOB_ENCRYPT || state == JOB_DECRYPT;
+bool IsRunning(JobCode state) {
+    return state == JobCode::JOB_ENCRYPT || state == JobCode::JOB_DECRYPT;
 }
 
 // Waits inside the event loop until the worker has finished.

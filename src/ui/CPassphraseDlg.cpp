@@ -1,8 +1,8 @@
 #include "ui/CPassphraseDlg.h"
 
-#include "crypto/WipedBuffer.h"
 #include "layout/TemplateFont.h"
 #include "platform/CodePageConversion.h"
+#include "platform/WipeMemory.h"
 #include "resources/ActiveLanguage.h"
 #include "resources/ControlIds.h"
 #include "ui/AppTitle.h"
@@ -47,7 +47,7 @@ void WipeBytes(std::string& bytes) {
 
 } // namespace
 
-CPassphraseDlg::CPassphraseDlg(std::string* password, bool confirm, bool* forceViewer,
+CPassphraseDlg::CPassphraseDlg(SecretText* password, bool confirm, bool* forceViewer,
                                const QString& prompt, QWidget* parent)
     : CTemplateDialog(IDD_PASSPHRASE, parent), m_pPassword(password), m_bConfirm(confirm),
       m_pForceViewer(forceViewer), m_strPrompt(prompt),
@@ -184,7 +184,7 @@ void CPassphraseDlg::accept() {
             RefuseLossyPassword();
             return;
         }
-        m_pPassword->assign(converted->bytes);
+        m_pPassword->Assign(converted->bytes);
         WipeBytes(converted->bytes);
     }
     if (m_pForceViewer) {

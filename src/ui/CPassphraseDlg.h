@@ -7,6 +7,7 @@
 
 #include "layout/CTemplateDialog.h"
 #include "platform/CodePageConversion.h"
+#include "platform/SecretText.h"
 
 #include <QFont>
 #include <QString>
@@ -22,7 +23,7 @@ class CPassphraseDlg : public CTemplateDialog {
     Q_OBJECT
 public:
     // password and forceViewer may be null; the dialog keeps the pointers, not the values.
-    CPassphraseDlg(std::string* password, bool confirm, bool* forceViewer, const QString& prompt,
+    CPassphraseDlg(SecretText* password, bool confirm, bool* forceViewer, const QString& prompt,
                    QWidget* parent = nullptr);
     ~CPassphraseDlg() override;
     CPassphraseDlg(const CPassphraseDlg&) = delete;
@@ -47,7 +48,7 @@ private:
     void SelectPassword();
     void RefuseLossyPassword();
 
-    std::string* m_pPassword;
+    SecretText* m_pPassword;
     bool m_bConfirm;
     bool* m_pForceViewer;
     QString m_strPassword;

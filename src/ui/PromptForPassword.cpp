@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-bool PromptForPassword(QWidget* parent, std::string& password, bool confirm, bool* forceViewer,
+bool PromptForPassword(QWidget* parent, SecretText& password, bool confirm, bool* forceViewer,
                        const QString& prompt) {
     CPassphraseDlg dialog(&password, confirm, forceViewer, prompt, parent);
     // Only OK writes the password, so only OK may tell the caller to go on with it.

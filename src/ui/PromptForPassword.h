@@ -4,10 +4,12 @@
 // True on OK, with password = the typed text in the user's ANSI code page; false on Cancel,
 // with password and *forceViewer untouched.
 
+#include "platform/SecretText.h"
+
 #include <QString>
 #include <string>
 
 class QWidget;
 
-bool PromptForPassword(QWidget* parent, std::string& password, bool confirm, bool* forceViewer,
+bool PromptForPassword(QWidget* parent, SecretText& password, bool confirm, bool* forceViewer,
                        const QString& prompt);

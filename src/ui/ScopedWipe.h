@@ -1,27 +1,19 @@
 #pragma once
-// Wipes a secret's bytes when the scope that holds it ends, on every way out.
-
-#include "crypto/WipedBuffer.h"
+// Wipes a Qt copy of a secret (the box's text as UTF-8, a plain text on its way to the box) when
+// the scope that holds it ends, on every way out. Secrets of our own are SecretText.
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <string>
 
 class ScopedWipe {
 public:
-    explicit ScopedWipe(std::string& bytes) : wipe_([&bytes] { Wipe(bytes); }) {}
-    explicit ScopedWipe(QByteArray& bytes) : wipe_([&bytes] { bytes.fill('\0'); }) {}
-    explicit ScopedWipe(QString& text) : wipe_([&text] { text.fill(u'\0'); }) {}
-    ~ScopedWipe() { wipe_(); }
+    explicit ScopedWipe(QByteArray& bytes) : m_wipe([&bytes] { bytes.fill('\0'); }) {}
+    explicit ScopedWipe(QString& text) : m_wipe([&text] { text.fill(u'\0'); }) {}
+    ~ScopedWipe() { m_wipe(); }
     ScopedWipe(const ScopedWipe&) = delete;
     ScopedWipe& operator=(const ScopedWipe&) = delete;
 
 private:
-    static void Wipe(std::string& bytes) {
-        WipeMemory(bytes.data(), bytes.size());
-        bytes.clear();
-    }
-
-    std::function<void()> wipe_;
+    std::function<void()> m_wipe;
 };

@@ -1,16 +1,15 @@
 #include "ui/ShowResultMessage.h"
 
-#include "resources/ComposeResultMessage.h"
 #include "ui/AppTitle.h"
 
 #include <QMessageBox>
 
-void ShowResultMessage(QWidget* parent, const QString& leadIn, ResultCode code) {
-    const QString text = QString::fromStdString(ComposeResultMessage(leadIn.toStdString(), code));
-    if (text.isEmpty()) {
+void ShowResultMessage(QWidget* parent, const std::string& text) {
+    if (text.empty()) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromStdString(text),
+                    QMessageBox::Ok, parent);
     // A file path may look like markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,12 +1,10 @@
 #pragma once
-// The error box of a failed container operation: the caller's lead-in joined with the reason
-// for the code (ComposeResultMessage), caption the application title, error icon, one OK
-// button, modal over parent. Nothing is shown for success or when the string table lacks the text.
+// The error box of a failed container operation: its text as the flow composed it (lead-in and
+// the reason for the code), caption the application title, error icon, one OK button, modal over
+// parent. Nothing is shown for an empty text (success, or a text the string table lacks).
 
-#include "container/ResultCode.h"
-
-#include <QString>
+#include <string>
 
 class QWidget;
 
-void ShowResultMessage(QWidget* parent, const QString& leadIn, ResultCode code);
+void ShowResultMessage(QWidget* parent, const std::string& text);

@@ -119,7 +119,7 @@ TEST(MessageTest, TextsComeBackUnchanged) {
         SCOPED_TRACE(text.substr(0, 40));
         const Opened opened = Open(Seal(text));
         EXPECT_EQ(opened.code, RC_OK);
-        EXPECT_EQ(opened.message.text, text);
+        EXPECT_EQ(opened.message.text.View(), text);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(MessageTest, BodyDigestCoversTheWholeBase64ButItsLastCharacter) {
 TEST(MessageTest, PlainTextEndsAtItsFirstNul) {
     const Opened opened = Open(Seal(std::string("before\0after", 12)));
     EXPECT_EQ(opened.code, RC_OK);
-    EXPECT_EQ(opened.message.text, "before");
+    EXPECT_EQ(opened.message.text.View(), "before");
 }
 
 TEST(MessageTest, EmptyTextSealsToNothing) {
@@ -155,8 +155,8 @@ TEST(MessageTest, TwoSealsOfOneTextDifferAndBothOpen) {
     const std::string first = Seal("same text");
     const std::string second = Seal("same text");
     EXPECT_NE(first, second);
-    EXPECT_EQ(Open(first).message.text, "same text");
-    EXPECT_EQ(Open(second).message.text, "same text");
+    EXPECT_EQ(Open(first).message.text.View(), "same text");
+    EXPECT_EQ(Open(second).message.text.View(), "same text");
 }
 
 struct FoundCase {
@@ -177,7 +177,7 @@ TEST(MessageTest, OpensTheFirstBlockWhereverItStands) {
         SCOPED_TRACE(c.what);
         const Opened opened = Open(c.text);
         EXPECT_EQ(opened.code, RC_OK);
-        EXPECT_EQ(opened.message.text, "first block");
+        EXPECT_EQ(opened.message.text.View(), "first block");
     }
 }
 
@@ -219,9 +219,9 @@ TEST(MessageTest, DamageIsReportedBeforeThePasswordIsTried) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        OpenedMessage opened{"untouched", true};
+        OpenedMessage opened{SecretText::CopyOf("untouched"), true};
         EXPECT_EQ(OpenMessage(c.text, c.password, opened), c.expected);
-        EXPECT_EQ(opened.text, "untouched");
+        EXPECT_EQ(opened.text.View(), "untouched");
     }
 }
 

@@ -54,7 +54,7 @@ void PathCompactTest::shortensAsPathCompactPathEx() {
 
 void PathCompactTest::jobDisplayShowsShortenedOutput() {
     const QString path = "/home/user/" + Repeat('f', 70) + "/report.txt.qmx";
-    const JobDisplay display = JobDisplayFor(1, 0, path.toStdString());
+    const JobDisplay display = JobDisplayFor(JobCode::JOB_ENCRYPT, 0, path.toStdString());
     QCOMPARE(display.fileName, PathCompactPathEx(path, kShownPathChars));
     QVERIFY(display.fileName.endsWith("/report.txt.qmx"));
 }

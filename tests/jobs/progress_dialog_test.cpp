@@ -1,6 +1,6 @@
-#include "ScriptedInteraction.h"
+#include "flows/JobCodes.h"
+#include "flows/ScriptedInteraction.h"
 #include "jobs/CWorkingProgressDlg.h"
-#include "jobs/JobCodes.h"
 #include "jobs/JobDisplay.h"
 #include "jobs/PathCompactPathEx.h"
 #include "jobs/RunFileJobs.h"
@@ -78,14 +78,14 @@ struct SeenPrompt {
 
 PasswordPrompt Answering(std::function<void(const SeenPrompt&)> look,
                          std::optional<std::string> answer) {
-    return [look = std::move(look), answer](QWidget* parent, std::string& password, bool confirm,
+    return [look = std::move(look), answer](QWidget* parent, SecretText& password, bool confirm,
                                             bool* forceViewer, const QString& prompt) {
         look({parent, confirm, prompt});
         if (forceViewer != nullptr) {
             return false; // files never offer the viewer check box
         }
         if (answer) {
-            password = *answer;
+            password.Assign(*answer);
         }
         return answer.has_value();
     };
@@ -228,14 +228,15 @@ void ProgressDialogTest::jobDisplays_data() {
     QTest::addColumn<bool>("barShown");
     QTest::addColumn<int>("position");
     QTest::newRow("decryption at 0")
-        << QList<QPoint>{{JOB_DECRYPT, 0}} << "Initialising.." << false << false << 0;
+        << QList<QPoint>{{int(JobCode::JOB_DECRYPT), 0}} << "Initialising.." << false << false << 0;
     QTest::newRow("decryption's first non-zero")
-        << QList<QPoint>{{JOB_DECRYPT, 0}, {JOB_DECRYPT, 1}} << "Decrypting file.." << true << true
-        << 1;
-    QTest::newRow("encryption at 0")
-        << QList<QPoint>{{JOB_ENCRYPT, 0}} << "Encrypting file.." << true << true << 0;
-    QTest::newRow("the bar stays once shown") << QList<QPoint>{{JOB_ENCRYPT, 500}, {JOB_DECRYPT, 0}}
-                                              << "Initialising.." << false << true << 0;
+        << QList<QPoint>{{int(JobCode::JOB_DECRYPT), 0}, {int(JobCode::JOB_DECRYPT), 1}}
+        << "Decrypting file.." << true << true << 1;
+    QTest::newRow("encryption at 0") << QList<QPoint>{{int(JobCode::JOB_ENCRYPT), 0}}
+                                     << "Encrypting file.." << true << true << 0;
+    QTest::newRow("the bar stays once shown")
+        << QList<QPoint>{{int(JobCode::JOB_ENCRYPT), 500}, {int(JobCode::JOB_DECRYPT), 0}}
+        << "Initialising.." << false << true << 0;
 }
 
 void ProgressDialogTest::jobDisplays() {
@@ -244,7 +245,7 @@ void ProgressDialogTest::jobDisplays() {
     dialog.show(); // the driver's queued start never runs: no event is processed here
     const std::string path = "/home/user/" + std::string(80, 'f') + "/report.txt";
     for (const QPoint& display : displays) {
-        dialog.SetJobDisplay(display.x(), display.y(), path);
+        dialog.SetJobDisplay(static_cast<JobCode>(display.x()), display.y(), path);
     }
     const DisplayState state = StateOf(dialog);
     QTEST(state.status, "status");

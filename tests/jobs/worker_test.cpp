@@ -1,7 +1,7 @@
 #include "container/EncryptFile.h"
+#include "flows/JobCodes.h"
 #include "jobs/AutoResetEvent.h"
 #include "jobs/CWorkingProgressDlgThread.h"
-#include "jobs/JobCodes.h"
 #include "jobs/JobDisplay.h"
 #include "jobs/RunJob.h"
 
@@ -62,10 +62,11 @@ void WorkerTest::progressArithmetic() {
     QFETCH(quint32, done);
     QFETCH(int, thousandths);
     AutoResetEvent cancel;
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw");
+    CWorkingProgressDlgThread worker(cancel, JobCode::JOB_ENCRYPT, "in", "out",
+                                     SecretText::CopyOf("pw"));
     QCOMPARE(worker.ReportProgress(total, done), 0u);
     QCOMPARE(worker.Progress(), thousandths);
-    QCOMPARE(worker.State(), JOB_ENCRYPT);
+    QCOMPARE(worker.State(), JobCode::JOB_ENCRYPT);
     QVERIFY(worker.ProgressEvent().TryWait());
 }
 
@@ -77,20 +78,21 @@ void WorkerTest::decryptionShowsInitialisingUntilNonZero_data() {
     QTest::addColumn<bool>("cancelEnabled");
     QTest::addColumn<bool>("showBar");
     QTest::newRow("decryption's first report")
-        << JOB_DECRYPT << 0u << 0u << "Initialising.." << false << false;
-    QTest::newRow("large file, under 1/1000")
-        << JOB_DECRYPT << 4000000000u << 3999999u << "Initialising.." << false << false;
-    QTest::newRow("first non-zero")
-        << JOB_DECRYPT << 4000000000u << 4000000u << "Decrypting file.." << true << true;
+        << int(JobCode::JOB_DECRYPT) << 0u << 0u << "Initialising.." << false << false;
+    QTest::newRow("large file, under 1/1000") << int(JobCode::JOB_DECRYPT) << 4000000000u
+                                              << 3999999u << "Initialising.." << false << false;
+    QTest::newRow("first non-zero") << int(JobCode::JOB_DECRYPT) << 4000000000u << 4000000u
+                                    << "Decrypting file.." << true << true;
     QTest::newRow("encryption before its first report")
-        << JOB_ENCRYPT << 0u << 0u << "Encrypting file.." << true << true;
+        << int(JobCode::JOB_ENCRYPT) << 0u << 0u << "Encrypting file.." << true << true;
 }
 
 void WorkerTest::decryptionShowsInitialisingUntilNonZero() {
     QFETCH(int, mode);
     QFETCH(quint32, total);
     QFETCH(quint32, done);
-    const JobDisplay display = JobDisplayFor(mode, ProgressThousandths(total, done), "/tmp/out");
+    const JobDisplay display =
+        JobDisplayFor(static_cast<JobCode>(mode), ProgressThousandths(total, done), "/tmp/out");
     QTEST(QString::fromStdString(display.status), "status");
     QTEST(display.cancelEnabled, "cancelEnabled");
     QTEST(display.showBar, "showBar");
@@ -109,10 +111,11 @@ void WorkerTest::eventCollapsesSignals() {
 
 void WorkerTest::pendingCancelEndsNextReport() {
     AutoResetEvent cancel;
-    CWorkingProgressDlgThread worker(cancel, JOB_DECRYPT, "in.qmx", "in", "pw");
+    CWorkingProgressDlgThread worker(cancel, JobCode::JOB_DECRYPT, "in.qmx", "in",
+                                     SecretText::CopyOf("pw"));
     cancel.Set();
     QCOMPARE(worker.ReportProgress(0, 0), RC_CANCELLED);
-    QCOMPARE(worker.State(), JOB_DONE);
+    QCOMPARE(worker.State(), JobCode::JOB_DONE);
     QCOMPARE(worker.Result(), RC_CANCELLED);
     QVERIFY(worker.ProgressEvent().TryWait());
     // Consumed: the cancel does not reach a later report.
@@ -123,7 +126,8 @@ void WorkerTest::runJobShowsProgressOfRunningJob() {
     AutoResetEvent cancel;
     AutoResetEvent shown;
     std::vector<int> seen;
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
+    CWorkingProgressDlgThread worker(cancel, JobCode::JOB_ENCRYPT, "in", "out",
+                                     SecretText::CopyOf("pw"), ExistingOutput::Keep,
                                      Reporting([&](ProgressSink& sink) {
                                          const auto answer = sink.ReportProgress(100, 25);
                                          shown.Wait();
@@ -143,17 +147,17 @@ void WorkerTest::runJobReturnsOnlyAfterCancelledWorkerFinished() {
     AutoResetEvent released;
     QObject context;
     std::atomic<bool> cleanedUp{false};
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
-                                     Reporting([&](ProgressSink& sink) {
-                                         const auto answer = sink.ReportProgress(100, 25);
-                                         // Cleaning up needs the interface's event loop.
-                                         QMetaObject::invokeMethod(
-                                             &context, [&] { released.Set(); },
-                                             Qt::QueuedConnection);
-                                         released.Wait();
-                                         cleanedUp = true;
-                                         return answer;
-                                     }));
+    CWorkingProgressDlgThread worker(
+        cancel, JobCode::JOB_ENCRYPT, "in", "out", SecretText::CopyOf("pw"), ExistingOutput::Keep,
+        Reporting([&](ProgressSink& sink) {
+            const auto answer = sink.ReportProgress(100, 25);
+            // Cleaning up needs the interface's event loop.
+            QMetaObject::invokeMethod(
+                &context, [&] { released.Set(); }, Qt::QueuedConnection);
+            released.Wait();
+            cleanedUp = true;
+            return answer;
+        }));
     // Frees the worker should RunJob ever return too early, so the test fails, not hangs.
     struct Release {
         AutoResetEvent& event;
@@ -173,16 +177,18 @@ void WorkerTest::runJobRunsTheContainerOperation() {
     file.write("a few plain bytes");
     file.close();
     AutoResetEvent cancel;
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, source, source + ".qmx", "pw");
+    CWorkingProgressDlgThread worker(cancel, JobCode::JOB_ENCRYPT, source, source + ".qmx",
+                                     SecretText::CopyOf("pw"));
     QCOMPARE(RunJob(worker, {}), RC_OK);
     QVERIFY(QFile::exists(QString::fromStdString(source + ".qmx")));
 }
 
 void WorkerTest::unknownOperationRunsNothing() {
     AutoResetEvent cancel;
-    CWorkingProgressDlgThread worker(cancel, 7, "in", "out", "pw");
+    CWorkingProgressDlgThread worker(cancel, static_cast<JobCode>(7), "in", "out",
+                                     SecretText::CopyOf("pw"));
     QCOMPARE(RunJob(worker, {}), RC_BAD_ARGUMENT);
-    QCOMPARE(worker.State(), JOB_DONE);
+    QCOMPARE(worker.State(), JobCode::JOB_DONE);
 }
 
 void WorkerTest::exceptionEndsTheJobWithItsResult_data() {
@@ -197,14 +203,15 @@ void WorkerTest::exceptionEndsTheJobWithItsResult_data() {
 void WorkerTest::exceptionEndsTheJobWithItsResult() {
     QFETCH(std::function<void()>, fail);
     AutoResetEvent cancel;
-    CWorkingProgressDlgThread worker(cancel, JOB_ENCRYPT, "in", "out", "pw", ExistingOutput::Keep,
+    CWorkingProgressDlgThread worker(cancel, JobCode::JOB_ENCRYPT, "in", "out",
+                                     SecretText::CopyOf("pw"), ExistingOutput::Keep,
                                      Reporting([&](ProgressSink& sink) -> ResultCode {
                                          (void)sink.ReportProgress(100, 25);
                                          fail();
                                          return RC_OK;
                                      }));
     QTEST(RunJob(worker, {}), "result");
-    QCOMPARE(worker.State(), JOB_DONE);
+    QCOMPARE(worker.State(), JobCode::JOB_DONE);
     QVERIFY(worker.HasFinished());
 }
 

@@ -201,7 +201,7 @@ void PassphraseDialogTest::opensAsItsUseAsks() {
     QFETCH(Viewer, viewer);
     QFETCH(std::uint32_t, promptId);
 
-    std::string password = "previous";
+    SecretText password = SecretText::CopyOf("previous");
     bool forceViewer = viewer == Viewer::Checked;
     CPassphraseDlg dialog(&password, confirm, viewer == Viewer::NotOffered ? nullptr : &forceViewer,
                           Text(promptId));
@@ -255,7 +255,7 @@ void PassphraseDialogTest::okFollowsTheFields() {
     QFETCH(int, deletedFromConfirmation);
     QFETCH(bool, enabled);
 
-    std::string bytes;
+    SecretText bytes;
     CPassphraseDlg dialog(&bytes, confirm, nullptr, QString());
     dialog.show();
     FillIn(dialog, password, confirmation);
@@ -275,7 +275,7 @@ void PassphraseDialogTest::showTypingUnmasksBothFields_data() {
 void PassphraseDialogTest::showTypingUnmasksBothFields() {
     QFETCH(bool, confirm);
 
-    std::string bytes;
+    SecretText bytes;
     CPassphraseDlg dialog(&bytes, confirm, nullptr, QString());
     dialog.show();
     QCheckBox* showTyping = CheckBox(dialog, IDC_SHOW_TYPING);
@@ -335,7 +335,7 @@ void PassphraseDialogTest::answersTheCaller() {
     QFETCH(bool, forceViewer);
 
     const ScopedLocale scopedLocale(locale);
-    std::string bytes = "previous";
+    SecretText bytes = SecretText::CopyOf("previous");
     bool viewer = false;
     AnswerNextDialog([&](QDialog& dialog) {
         FillIn(dialog, typed, confirm ? typed : QString());
@@ -347,7 +347,7 @@ void PassphraseDialogTest::answersTheCaller() {
 
     QCOMPARE(PromptForPassword(nullptr, bytes, confirm, &viewer, Text(kEncryptMessagePrompt)),
              result);
-    QCOMPARE(QByteArray::fromStdString(bytes), password);
+    QCOMPARE(QByteArray::fromStdString(bytes.String()), password);
     QCOMPARE(viewer, forceViewer);
 }
 
@@ -364,7 +364,7 @@ void PassphraseDialogTest::staysOpenWithoutAUsablePassword() {
     QFETCH(QString, confirmation);
     QFETCH(Ending, ending);
 
-    std::string bytes = "previous";
+    SecretText bytes = SecretText::CopyOf("previous");
     bool viewer = false;
     const std::unique_ptr<CPassphraseDlg> dialog =
         conversionFails ? std::make_unique<FailingConversionDlg>(&bytes, true, &viewer, QString())
@@ -376,7 +376,7 @@ void PassphraseDialogTest::staysOpenWithoutAUsablePassword() {
 
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->result(), int{QDialog::Rejected});
-    QCOMPARE(bytes, std::string("previous"));
+    QCOMPARE(bytes.String(), std::string("previous"));
     QVERIFY(!viewer);
     if (conversionFails) {
         QCOMPARE(dialog->focusWidget(), Edit(*dialog, IDC_PASSWORD));
@@ -393,7 +393,7 @@ void PassphraseDialogTest::forgetsTheTypedTextWhenClosed_data() {
 void PassphraseDialogTest::forgetsTheTypedTextWhenClosed() {
     QFETCH(Ending, ending);
 
-    std::string bytes;
+    SecretText bytes;
     CPassphraseDlg dialog(&bytes, true, nullptr, QString());
     dialog.show();
     FillIn(dialog, "secret", "secret");
@@ -432,7 +432,7 @@ void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds() {
     QFETCH(QByteArray, password);
 
     const ScopedLocale scopedLocale(locale);
-    std::string bytes = "previous";
+    SecretText bytes = SecretText::CopyOf("previous");
     CPassphraseDlg dialog(&bytes, confirm, nullptr, QString());
     dialog.show();
     FillIn(dialog, typed, confirm ? typed : QString());
@@ -443,10 +443,10 @@ void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds() {
     QCOMPARE(seen.shown, refused);
     QCOMPARE(dialog.isVisible(), refused);
     if (!refused) {
-        QCOMPARE(QByteArray::fromStdString(bytes), password);
+        QCOMPARE(QByteArray::fromStdString(bytes.String()), password);
         return;
     }
-    QCOMPARE(bytes, std::string("previous"));
+    QCOMPARE(bytes.String(), std::string("previous"));
     QCOMPARE(seen.text, Text(146));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -461,7 +461,7 @@ void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds() {
     Type(dialog.focusWidget(), "Secret");
     End(dialog, Ending::ClickOk);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(bytes, std::string("Secret"));
+    QCOMPARE(bytes.String(), std::string("Secret"));
 }
 
 QMX_LAYOUT_TEST_MAIN(PassphraseDialogTest)

@@ -4,7 +4,9 @@
 // and paths are UTF-8; passwords are the code-page bytes the password prompt produces.
 
 #include "container/ResultCode.h"
+#include "flows/JobCodes.h"
 #include "platform/SafeOutputFile.h"
+#include "platform/SecretText.h"
 
 #include <string>
 
@@ -13,7 +15,7 @@ public:
     virtual ~CFileJobInteraction() = default;
 
     // Writes password only when the user confirms; answers whether they did.
-    virtual bool PromptForPassword(std::string& password, bool confirm,
+    virtual bool PromptForPassword(SecretText& password, bool confirm,
                                    const std::string& prompt) = 0;
     // Error icon, OK.
     virtual void ShowError(const std::string& text) = 0;
@@ -24,10 +26,10 @@ public:
     // Information icon, OK.
     virtual void ShowInformation(const std::string& text) = 0;
 
-    virtual void SetJobDisplay(int mode, int progress, const std::string& path) = 0;
+    virtual void SetJobDisplay(JobCode mode, int progress, const std::string& path) = 0;
     // Returns once the job's worker has stopped; RC_CANCELLED when the user cancelled it.
     // existing is Replace only where the user agreed to replace the output.
-    [[nodiscard]] virtual ResultCode RunJob(int operation, const std::string& source,
-                                            const std::string& output, const std::string& password,
+    [[nodiscard]] virtual ResultCode RunJob(JobCode operation, const std::string& source,
+                                            const std::string& output, const SecretText& password,
                                             ExistingOutput existing) = 0;
 };

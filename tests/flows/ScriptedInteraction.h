@@ -4,10 +4,8 @@
 // running the jobs for real; and a fresh folder per test with plain files and containers.
 
 #include "container/EncryptFile.h"
-#include "jobs/AutoResetEvent.h"
-#include "jobs/CFileJobInteraction.h"
-#include "jobs/CWorkingProgressDlgThread.h"
-#include "jobs/RunJob.h"
+#include "flows/CFileJobInteraction.h"
+#include "flows/RunFileOperation.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,10 +26,8 @@ public:
     int cancelBeforeRun = 0;                          // 1 for the first job
     std::function<void()> beforeRun;                  // what happens just before each job
     QStringList transcript;
-    AutoResetEvent cancelEvent;
 
-    bool PromptForPassword(std::string& password, bool confirm,
-                           const std::string& prompt) override {
+    bool PromptForPassword(SecretText& password, bool confirm, const std::string& prompt) override {
         Note(confirm ? "prompt+confirm: " : "prompt: ", prompt);
         std::optional<std::string> answer = "pw";
         if (!passwords.empty()) {
@@ -39,7 +35,7 @@ public:
             passwords.pop_front();
         }
         if (answer) {
-            password = *answer;
+            password.Assign(*answer);
         }
         return answer.has_value();
     }
@@ -53,23 +49,27 @@ public:
         return NextAnswer();
     }
     void ShowInformation(const std::string& text) override { Note("info: ", text); }
-    void SetJobDisplay(int mode, int progress, const std::string& path) override {
-        Note(QString("display %1 %2: ").arg(mode).arg(progress), path);
+    void SetJobDisplay(JobCode mode, int progress, const std::string& path) override {
+        Note(QString("display %1 %2: ").arg(static_cast<int>(mode)).arg(progress), path);
     }
-    ResultCode RunJob(int operation, const std::string& source, const std::string& output,
-                      const std::string& password, ExistingOutput existing) override {
+    ResultCode RunJob(JobCode operation, const std::string& source, const std::string& output,
+                      const SecretText& password, ExistingOutput existing) override {
         const char* replacing = existing == ExistingOutput::Replace ? ", replacing" : "";
-        Note(QString("run %1: ").arg(operation),
-             source + " -> " + output + " with " + password + replacing);
+        Note(QString("run %1: ").arg(static_cast<int>(operation)),
+             source + " -> " + output + " with " + password.String() + replacing);
         if (beforeRun) {
             beforeRun();
         }
-        if (++m_nRuns == cancelBeforeRun) {
-            cancelEvent.Set();
-        }
-        CWorkingProgressDlgThread worker(cancelEvent, operation, source, output, password,
-                                         existing);
-        return ::RunJob(worker, {});
+        // The user's Cancel, seen at the job's first progress report.
+        struct Sink final : ProgressSink {
+            bool cancel = false;
+            std::uint32_t ReportProgress(std::uint32_t, std::uint32_t) override {
+                return cancel ? RC_CANCELLED : 0;
+            }
+        } sink;
+        sink.cancel = ++m_nRuns == cancelBeforeRun;
+        return RunFileOperation(FileOperationFor(operation), source, output, password.String(),
+                                sink, existing);
     }
 
 private:

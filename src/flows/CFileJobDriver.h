@@ -6,7 +6,9 @@
 // replaces it only once complete, so a refused, failed or cancelled job leaves it as it was.
 
 #include "container/ResultCode.h"
-#include "jobs/CFileJobInteraction.h"
+#include "flows/CFileJobInteraction.h"
+#include "flows/JobCodes.h"
+#include "platform/SecretText.h"
 
 #include <string>
 #include <vector>
@@ -40,9 +42,8 @@ private:
     PathOutcome EncryptPath(const std::string& source);
     bool ObtainDecryptionPassword(const std::string& source, bool& reused);
     bool ObtainEncryptionPassword(const std::string& source);
-    PathOutcome ConcludeJob(int operation, ResultCode result, const std::string& source,
+    PathOutcome ConcludeJob(JobCode operation, ResultCode result, const std::string& source,
                             const std::string& output);
-    void ShowResultMessage(const std::string& leadIn, ResultCode code);
     void ForgetPasswords();
 
     CFileJobInteraction& m_host;
@@ -50,6 +51,6 @@ private:
     int m_nEncrypted = 0;
     int m_nDecrypted = 0;
     std::string m_strLastOutput;
-    std::string m_strEncryptionPassword;
-    std::string m_strDecryptionPassword;
+    SecretText m_strEncryptionPassword;
+    SecretText m_strDecryptionPassword;
 };

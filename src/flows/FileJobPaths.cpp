@@ -1,4 +1,4 @@
-#include "jobs/FileJobPaths.h"
+#include "flows/FileJobPaths.h"
 
 namespace {
 
@@ -22,17 +22,24 @@ bool StartsWithContainerExtension(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> DecryptionOutputFor(const std::string& source) {
-    const std::size_t dot = source.rfind('.');
-    if (dot == std::string::npos ||
-        !StartsWithContainerExtension(std::string_view(source).substr(dot))) {
-        return std::nullopt;
-    }
-    return source.substr(0, dot);
+bool IsContainerPath(std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    return dot != std::string_view::npos && StartsWithContainerExtension(path.substr(dot));
 }
 
-std::string EncryptionOutputFor(const std::string& source) {
-    return source + std::string(kContainerExtension);
+std::optional<std::string> DecryptionOutputFor(std::string_view container) {
+    if (!IsContainerPath(container)) {
+        return std::nullopt;
+    }
+    const std::string_view output = container.substr(0, container.rfind('.'));
+    if (output.empty() || output.back() == '/') {
+        return std::nullopt;
+    }
+    return std::string(output);
+}
+
+std::string EncryptionOutputFor(std::string_view source) {
+    return std::string(source) + std::string(kContainerExtension);
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

@@ -1,4 +1,4 @@
-#include "crypto/WipedBuffer.h"
+#include "platform/WipeMemory.h"
 
 #include <cstring>
 

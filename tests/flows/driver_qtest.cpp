@@ -1,7 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "container/DecryptFile.h"
-#include "jobs/CFileJobDriver.h"
-#include "jobs/JobCodes.h"
+#include "flows/CFileJobDriver.h"
+#include "flows/JobCodes.h"
 #include "platform/FileFaults.h"
 
 #include <QTest>
@@ -14,12 +14,14 @@ const QByteArray kOld = "An existing output that must survive.\n";
 
 const QString kEncryptFiles = "prompt+confirm: Enter a password to encrypt files with.";
 
-QString Showing(int mode, const QString& path) {
-    return QString("display %1 0: <dir>/%2").arg(mode).arg(path);
+QString Showing(JobCode mode, const QString& path) {
+    return QString("display %1 0: <dir>/%2").arg(static_cast<int>(mode)).arg(path);
 }
 
-QString Run(int mode, const QString& source, const QString& output, const QString& password) {
-    return QString("run %1: <dir>/%2 -> <dir>/%3 with %4").arg(mode).arg(source, output, password);
+QString Run(JobCode mode, const QString& source, const QString& output, const QString& password) {
+    return QString("run %1: <dir>/%2 -> <dir>/%3 with %4")
+        .arg(static_cast<int>(mode))
+        .arg(source, output, password);
 }
 
 QString DecryptPrompt(const QString& source) {
@@ -77,6 +79,7 @@ private slots:
 
     void directionRule_data();
     void directionRule();
+    void containerWithoutName();
     void threeFilesInDropOrderOnePrompt();
     void encryptionPrompt_data();
     void encryptionPrompt();
@@ -118,33 +121,49 @@ void DriverTest::directionRule_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("output");
-    QTest::newRow("upper case") << "report.QMX" << JOB_DECRYPT << "report";
-    QTest::newRow("mixed case") << "report.Qmx" << JOB_DECRYPT << "report";
-    QTest::newRow("four-character prefix") << "report.qmxold" << JOB_DECRYPT << "report";
+    QTest::newRow("upper case") << "report.QMX" << int(JobCode::JOB_DECRYPT) << "report";
+    QTest::newRow("mixed case") << "report.Qmx" << int(JobCode::JOB_DECRYPT) << "report";
+    QTest::newRow("four-character prefix")
+        << "report.qmxold" << int(JobCode::JOB_DECRYPT) << "report";
     QTest::newRow("another last extension")
-        << "report.qmx.txt" << JOB_ENCRYPT << "report.qmx.txt.qmx";
-    QTest::newRow("inside a folder data.qmx") << "data.qmx/notes" << JOB_DECRYPT << "data";
-    QTest::newRow("no '.' at all") << "notes" << JOB_ENCRYPT << "notes.qmx";
+        << "report.qmx.txt" << int(JobCode::JOB_ENCRYPT) << "report.qmx.txt.qmx";
+    QTest::newRow("inside a folder data.qmx")
+        << "data.qmx/notes" << int(JobCode::JOB_DECRYPT) << "data";
+    QTest::newRow("no '.' at all") << "notes" << int(JobCode::JOB_ENCRYPT) << "notes.qmx";
 }
 
 void DriverTest::directionRule() {
     QFETCH(QString, source);
     QFETCH(int, operation);
     QFETCH(QString, output);
-    if (operation == JOB_DECRYPT) {
+    const auto code = static_cast<JobCode>(operation);
+    if (code == JobCode::JOB_DECRYPT) {
         QVERIFY(!m_folder->WriteContainer(source, kPlain, "pw").empty());
     } else {
         m_folder->Write(source, kPlain);
     }
     RunBatch({source});
-    QCOMPARE(Filtered(m_host->transcript, "run"),
-             QStringList{Run(operation, source, output, "pw")});
+    QCOMPARE(Filtered(m_host->transcript, "run"), QStringList{Run(code, source, output, "pw")});
     QCOMPARE(Filtered(m_host->transcript, "error"), QStringList{});
-    if (operation == JOB_DECRYPT) {
+    if (code == JobCode::JOB_DECRYPT) {
         QCOMPARE(m_folder->Read(output), kPlain);
     } else {
         QCOMPARE(Opened(*m_folder, output, "pw"), kPlain);
     }
+}
+
+// A container named ".qmx" alone decrypts to its folder's path, which no file can take: refused
+// as an output that cannot be made, before a password is asked for nothing.
+void DriverTest::containerWithoutName() {
+    QVERIFY(!m_folder->WriteContainer(".qmx", kPlain, "pw").empty());
+    RunBatch({".qmx"});
+    QCOMPARE(m_host->transcript.size(), 1);
+    const QString error = m_host->transcript.front();
+    QVERIFY2(error.startsWith("error: File \"<dir>/.qmx\" could not be decrypted because the "
+                              "output file could not be created."),
+             qPrintable(error));
+    QVERIFY2(error.endsWith("(0x0000003D)\n"), qPrintable(error));
+    QCOMPARE(m_folder->Entries(), QStringList{".qmx"});
 }
 
 void DriverTest::threeFilesInDropOrderOnePrompt() {
@@ -154,12 +173,12 @@ void DriverTest::threeFilesInDropOrderOnePrompt() {
     m_host->passwords = {"secret"};
     RunBatch({"c.txt", "a.txt", "b.txt"});
     const QStringList expected{kEncryptFiles,
-                               Showing(JOB_ENCRYPT, "c.txt.qmx"),
-                               Run(JOB_ENCRYPT, "c.txt", "c.txt.qmx", "secret"),
-                               Showing(JOB_ENCRYPT, "a.txt.qmx"),
-                               Run(JOB_ENCRYPT, "a.txt", "a.txt.qmx", "secret"),
-                               Showing(JOB_ENCRYPT, "b.txt.qmx"),
-                               Run(JOB_ENCRYPT, "b.txt", "b.txt.qmx", "secret"),
+                               Showing(JobCode::JOB_ENCRYPT, "c.txt.qmx"),
+                               Run(JobCode::JOB_ENCRYPT, "c.txt", "c.txt.qmx", "secret"),
+                               Showing(JobCode::JOB_ENCRYPT, "a.txt.qmx"),
+                               Run(JobCode::JOB_ENCRYPT, "a.txt", "a.txt.qmx", "secret"),
+                               Showing(JobCode::JOB_ENCRYPT, "b.txt.qmx"),
+                               Run(JobCode::JOB_ENCRYPT, "b.txt", "b.txt.qmx", "secret"),
                                "info: 3 files encrypted successfully."};
     QCOMPARE(m_host->transcript, expected);
     QCOMPARE(Opened(*m_folder, "b.txt.qmx", "secret"), kPlain + "b.txt");
@@ -174,18 +193,18 @@ void DriverTest::encryptionPrompt_data() {
         << QStringList{"a.txt"} << QList<bool>{true}
         << QStringList{"prompt+confirm: Enter a password to encrypt "
                        "file \"<dir>/a.txt\" with.",
-                       Showing(JOB_ENCRYPT, "a.txt.qmx"),
-                       Run(JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
+                       Showing(JobCode::JOB_ENCRYPT, "a.txt.qmx"),
+                       Run(JobCode::JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
                        "info: File encrypted as \"<dir>/a.txt.qmx\"."};
     QTest::newRow("a folder counts too")
         << QStringList{"folder", "a.txt"} << QList<bool>{true}
-        << QStringList{folderError, kEncryptFiles, Showing(JOB_ENCRYPT, "a.txt.qmx"),
-                       Run(JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
+        << QStringList{folderError, kEncryptFiles, Showing(JobCode::JOB_ENCRYPT, "a.txt.qmx"),
+                       Run(JobCode::JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
                        "info: File encrypted as \"<dir>/a.txt.qmx\"."};
     QTest::newRow("cancelled prompt: the next file asks again")
         << QStringList{"a.txt", "b.txt"} << QList<bool>{false, true}
-        << QStringList{kEncryptFiles, kEncryptFiles, Showing(JOB_ENCRYPT, "b.txt.qmx"),
-                       Run(JOB_ENCRYPT, "b.txt", "b.txt.qmx", "pw"),
+        << QStringList{kEncryptFiles, kEncryptFiles, Showing(JobCode::JOB_ENCRYPT, "b.txt.qmx"),
+                       Run(JobCode::JOB_ENCRYPT, "b.txt", "b.txt.qmx", "pw"),
                        "info: File encrypted as \"<dir>/b.txt.qmx\"."};
 }
 
@@ -241,14 +260,14 @@ void DriverTest::containersWithDifferentPasswords() {
     m_host->passwords = {"alpha", "beta"};
     RunBatch({"a.qmx", "b.qmx"});
     const QStringList expected{DecryptPrompt("a.qmx"),
-                               Showing(JOB_DECRYPT, "a"),
-                               Run(JOB_DECRYPT, "a.qmx", "a", "alpha"),
-                               Showing(JOB_DECRYPT, "b"),
+                               Showing(JobCode::JOB_DECRYPT, "a"),
+                               Run(JobCode::JOB_DECRYPT, "a.qmx", "a", "alpha"),
+                               Showing(JobCode::JOB_DECRYPT, "b"),
                                ReplaceQuestion("b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "alpha") + ", replacing",
+                               Run(JobCode::JOB_DECRYPT, "b.qmx", "b", "alpha") + ", replacing",
                                DecryptPrompt("b.qmx"),
-                               Showing(JOB_DECRYPT, "b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "beta") + ", replacing",
+                               Showing(JobCode::JOB_DECRYPT, "b"),
+                               Run(JobCode::JOB_DECRYPT, "b.qmx", "b", "beta") + ", replacing",
                                "info: 2 files decrypted successfully."};
     QCOMPARE(m_host->transcript, expected);
     QCOMPARE(m_folder->Read("b"), kPlain + "b");
@@ -260,14 +279,14 @@ void DriverTest::wrongFirstPassword() {
     m_host->passwords = {"wrong", "beta"};
     RunBatch({"a.qmx", "b.qmx"});
     const QStringList expected{DecryptPrompt("a.qmx"),
-                               Showing(JOB_DECRYPT, "a"),
-                               Run(JOB_DECRYPT, "a.qmx", "a", "wrong"),
+                               Showing(JobCode::JOB_DECRYPT, "a"),
+                               Run(JobCode::JOB_DECRYPT, "a.qmx", "a", "wrong"),
                                WrongPasswordError("a.qmx"),
-                               Showing(JOB_DECRYPT, "b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "wrong"),
+                               Showing(JobCode::JOB_DECRYPT, "b"),
+                               Run(JobCode::JOB_DECRYPT, "b.qmx", "b", "wrong"),
                                DecryptPrompt("b.qmx"),
-                               Showing(JOB_DECRYPT, "b"),
-                               Run(JOB_DECRYPT, "b.qmx", "b", "beta"),
+                               Showing(JobCode::JOB_DECRYPT, "b"),
+                               Run(JobCode::JOB_DECRYPT, "b.qmx", "b", "beta"),
                                "info: File decrypted as \"<dir>/b\"."};
     QCOMPARE(m_host->transcript, expected);
     QVERIFY(!QFile::exists(QString::fromStdString(m_folder->PathOf("a"))));
@@ -342,7 +361,7 @@ void DriverTest::outputMadeDuringTheJobIsKept() {
     m_host->beforeRun = [this] { m_folder->Write("report.qmx", kOld); };
     RunBatch({"report"});
     QCOMPARE(Filtered(m_host->transcript, "run"),
-             QStringList{Run(JOB_ENCRYPT, "report", "report.qmx", "pw")});
+             QStringList{Run(JobCode::JOB_ENCRYPT, "report", "report.qmx", "pw")});
     QVERIFY(m_host->transcript.last().contains("(0x0000003D)"));
     QCOMPARE(m_folder->Read("report.qmx"), kOld);
     QCOMPARE(m_folder->Entries(), QStringList({"report", "report.qmx"}));
@@ -376,10 +395,10 @@ void DriverTest::cancelDuringSecondOfThree() {
     }
     m_host->cancelBeforeRun = 2;
     RunBatch({"a.txt", "b.txt", "c.txt"});
-    const QStringList expected{kEncryptFiles, Showing(JOB_ENCRYPT, "a.txt.qmx"),
-                               Run(JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
-                               Showing(JOB_ENCRYPT, "b.txt.qmx"),
-                               Run(JOB_ENCRYPT, "b.txt", "b.txt.qmx", "pw")};
+    const QStringList expected{kEncryptFiles, Showing(JobCode::JOB_ENCRYPT, "a.txt.qmx"),
+                               Run(JobCode::JOB_ENCRYPT, "a.txt", "a.txt.qmx", "pw"),
+                               Showing(JobCode::JOB_ENCRYPT, "b.txt.qmx"),
+                               Run(JobCode::JOB_ENCRYPT, "b.txt", "b.txt.qmx", "pw")};
     QCOMPARE(m_host->transcript, expected);
     // Nothing half-written is left, hidden files included: the job had ended when the batch did.
     QCOMPARE(m_folder->Entries(), QStringList({"a.txt", "a.txt.qmx", "b.txt", "c.txt"}));
@@ -428,4 +447,4 @@ void DriverTest::summary() {
 }
 
 QTEST_MAIN(DriverTest)
-#include "driver_test.moc"
+#include "driver_qtest.moc"

@@ -1,21 +1,15 @@
-#include "jobs/CFileJobDriver.h"
+#include "flows/CFileJobDriver.h"
 
-#include "crypto/WipedBuffer.h"
-#include "jobs/FileJobPaths.h"
-#include "jobs/JobCodes.h"
-#include "jobs/JobStringIds.h"
+#include "flows/FileJobFailure.h"
+#include "flows/FileJobPaths.h"
+#include "flows/JobCodes.h"
 #include "platform/PathQueries.h"
 #include "platform/SafeOutputFile.h"
-#include "resources/ComposeResultMessage.h"
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
+#include "resources/StringIds.h"
 
 namespace {
-
-void Forget(std::string& password) {
-    WipeMemory(password.data(), password.size());
-    password.clear();
-}
 
 // The job's safe output is made in the output's folder and renamed over it, so that is what
 // must be possible; a read-only file is no obstacle to the rename, what is no regular file is.
@@ -60,10 +54,14 @@ CFileJobDriver::PathOutcome CFileJobDriver::ProcessPath(const std::string& sourc
         m_host.ShowError(LoadText(kFolderNotSupportedId));
         return PathOutcome::Next;
     }
+    if (!IsContainerPath(source)) {
+        return EncryptPath(source);
+    }
+    // No password is asked for a container whose plain file could not be named.
     if (const auto output = DecryptionOutputFor(source)) {
         return DecryptPath(source, *output);
     }
-    return EncryptPath(source);
+    return ConcludeJob(JobCode::JOB_DECRYPT, RC_OUTPUT_FAILED, source, std::string{});
 }
 
 CFileJobDriver::PathOutcome CFileJobDriver::DecryptPath(const std::string& source,
@@ -76,23 +74,23 @@ CFileJobDriver::PathOutcome CFileJobDriver::DecryptPath(const std::string& sourc
         if (!ObtainDecryptionPassword(source, reused)) {
             return PathOutcome::Next;
         }
-        m_host.SetJobDisplay(JOB_DECRYPT, 0, output);
+        m_host.SetJobDisplay(JobCode::JOB_DECRYPT, 0, output);
         if (!outputPrepared && PrepareOutput(output, existing) != OutputDecision::GoOn) {
             return PathOutcome::Next;
         }
         outputPrepared = true;
         const ResultCode result =
-            m_host.RunJob(JOB_DECRYPT, source, output, m_strDecryptionPassword, existing);
+            m_host.RunJob(JobCode::JOB_DECRYPT, source, output, m_strDecryptionPassword, existing);
         if (result == RC_WRONG_PASSWORD && reused) {
-            Forget(m_strDecryptionPassword);
+            m_strDecryptionPassword.Wipe();
             continue;
         }
-        return ConcludeJob(JOB_DECRYPT, result, source, output);
+        return ConcludeJob(JobCode::JOB_DECRYPT, result, source, output);
     }
 }
 
 bool CFileJobDriver::ObtainDecryptionPassword(const std::string& source, bool& reused) {
-    reused = !m_strDecryptionPassword.empty();
+    reused = !m_strDecryptionPassword.Empty();
     if (reused) {
         return true;
     }
@@ -109,18 +107,18 @@ CFileJobDriver::PathOutcome CFileJobDriver::EncryptPath(const std::string& sourc
     if (!ObtainEncryptionPassword(source)) {
         return PathOutcome::Next;
     }
-    m_host.SetJobDisplay(JOB_ENCRYPT, 0, output);
+    m_host.SetJobDisplay(JobCode::JOB_ENCRYPT, 0, output);
     ExistingOutput existing = ExistingOutput::Keep;
     if (PrepareOutput(output, existing) != OutputDecision::GoOn) {
         return PathOutcome::Next;
     }
     const ResultCode result =
-        m_host.RunJob(JOB_ENCRYPT, source, output, m_strEncryptionPassword, existing);
-    return ConcludeJob(JOB_ENCRYPT, result, source, output);
+        m_host.RunJob(JobCode::JOB_ENCRYPT, source, output, m_strEncryptionPassword, existing);
+    return ConcludeJob(JobCode::JOB_ENCRYPT, result, source, output);
 }
 
 bool CFileJobDriver::ObtainEncryptionPassword(const std::string& source) {
-    if (m_strEncryptionPassword.empty()) {
+    if (m_strEncryptionPassword.Empty()) {
         // The count covers every dropped path, folders and containers included.
         const std::string prompt = m_nFileCount == 1
                                        ? FormatText(LoadText(kEncryptFilePromptId), source)
@@ -128,31 +126,25 @@ bool CFileJobDriver::ObtainEncryptionPassword(const std::string& source) {
         // Only whether a password came back counts, not the prompt's answer.
         (void)m_host.PromptForPassword(m_strEncryptionPassword, true, prompt);
     }
-    return !m_strEncryptionPassword.empty();
+    return !m_strEncryptionPassword.Empty();
 }
 
-CFileJobDriver::PathOutcome CFileJobDriver::ConcludeJob(int operation, ResultCode result,
+CFileJobDriver::PathOutcome CFileJobDriver::ConcludeJob(JobCode operation, ResultCode result,
                                                         const std::string& source,
                                                         const std::string& output) {
     if (result == RC_CANCELLED) {
         return PathOutcome::EndBatch;
     }
-    const bool encrypting = operation == JOB_ENCRYPT;
+    const bool encrypting = operation == JobCode::JOB_ENCRYPT;
     if (result == RC_OK) {
         m_strLastOutput = output;
         ++(encrypting ? m_nEncrypted : m_nDecrypted);
         return PathOutcome::Next;
     }
-    const std::uint32_t leadInId = encrypting ? kNotEncryptedId : kNotDecryptedId;
-    ShowResultMessage(FormatText(LoadText(leadInId), source), result);
-    return PathOutcome::Next;
-}
-
-void CFileJobDriver::ShowResultMessage(const std::string& leadIn, ResultCode code) {
-    const std::string text = ComposeResultMessage(leadIn, code);
-    if (!text.empty()) {
+    if (const std::string text = FileJobFailureText(operation, source, result); !text.empty()) {
         m_host.ShowError(text);
     }
+    return PathOutcome::Next;
 }
 
 CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& output,
@@ -207,6 +199,6 @@ void CFileJobDriver::ShowSummary() {
 }
 
 void CFileJobDriver::ForgetPasswords() {
-    Forget(m_strEncryptionPassword);
-    Forget(m_strDecryptionPassword);
+    m_strEncryptionPassword.Wipe();
+    m_strDecryptionPassword.Wipe();
 }
