@@ -14,7 +14,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j2
 
-if [ -x fuzz/run.sh ]; then
-  fuzz/run.sh
-fi
+fuzz/run.sh
 echo "All tests passed."

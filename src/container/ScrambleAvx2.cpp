@@ -2,11 +2,10 @@
 
 #include "container/ScrambleWords.h"
 #include "platform/CpuFeatures.h"
+#include "platform/FastPaths.h"
 
-#if !defined(QMX_PORTABLE_ONLY) && (defined(__x86_64__) || defined(__i386__))
+#ifdef QMX_HAVE_X86_FAST_PATHS
 #include <immintrin.h>
-
-#define QMX_AVX2 __attribute__((target("avx2")))
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr LcgJump kLanesJump = Complemented(kVectorJump);
 
 class MaskVectors {
 public:
-    QMX_AVX2 explicit MaskVectors(std::uint32_t state) {
+    QMX_TARGET_AVX2 explicit MaskVectors(std::uint32_t state) {
         std::uint32_t states[kVectorBytes];
         for (std::uint32_t& next : states) {
             state = kScrambleStep(state);
@@ -45,7 +44,7 @@ public:
     }
 
     // The next 32 mask bytes, in byte order.
-    QMX_AVX2 __m256i next() {
+    QMX_TARGET_AVX2 __m256i next() {
         const __m256i multiplier = _mm256_set1_epi32(static_cast<int>(kLanesJump.multiplier));
         const __m256i increment = _mm256_set1_epi32(static_cast<int>(kLanesJump.increment));
         const __m256i lowByte = _mm256_set1_epi32(0xFF);
@@ -64,16 +63,16 @@ private:
     __m256i lanes_[kLaneVectors];
 };
 
-QMX_AVX2 __m256i Load(const std::uint8_t* bytes) {
+QMX_TARGET_AVX2 __m256i Load(const std::uint8_t* bytes) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
 }
 
-QMX_AVX2 void Store(std::uint8_t* bytes, __m256i value) {
+QMX_TARGET_AVX2 void Store(std::uint8_t* bytes, __m256i value) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes), value);
 }
 
 // Byte i becomes the XOR of bytes 0..i.
-QMX_AVX2 __m256i PrefixXor(__m256i x) {
+QMX_TARGET_AVX2 __m256i PrefixXor(__m256i x) {
     x = _mm256_xor_si256(x, _mm256_slli_si256(x, 1));
     x = _mm256_xor_si256(x, _mm256_slli_si256(x, 2));
     x = _mm256_xor_si256(x, _mm256_slli_si256(x, 4));
@@ -83,16 +82,16 @@ QMX_AVX2 __m256i PrefixXor(__m256i x) {
     return _mm256_xor_si256(x, _mm256_permute2x128_si256(halfTotals, halfTotals, 0x08));
 }
 
-QMX_AVX2 __m256i BroadcastLastByte(__m256i x) {
+QMX_TARGET_AVX2 __m256i BroadcastLastByte(__m256i x) {
     return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(x, _mm256_set1_epi8(15)), 0xFF);
 }
 
 // Byte i becomes byte i - 1 of `current`, byte 0 the last byte of `previous`.
-QMX_AVX2 __m256i ShiftInLastByte(__m256i previous, __m256i current) {
+QMX_TARGET_AVX2 __m256i ShiftInLastByte(__m256i previous, __m256i current) {
     return _mm256_alignr_epi8(current, _mm256_permute2x128_si256(previous, current, 0x21), 15);
 }
 
-QMX_AVX2 void Scramble(ScrambleCursor& cursor, std::span<std::uint8_t> bytes) {
+QMX_TARGET_AVX2 void Scramble(ScrambleCursor& cursor, std::span<std::uint8_t> bytes) {
     const std::size_t whole = bytes.size() - bytes.size() % kVectorBytes;
     std::uint8_t* at = bytes.data();
     if (whole > 0) {
@@ -110,7 +109,7 @@ QMX_AVX2 void Scramble(ScrambleCursor& cursor, std::span<std::uint8_t> bytes) {
     ScrambleWords(cursor, bytes.subspan(whole));
 }
 
-QMX_AVX2 void Unscramble(ScrambleCursor& cursor, std::span<std::uint8_t> bytes) {
+QMX_TARGET_AVX2 void Unscramble(ScrambleCursor& cursor, std::span<std::uint8_t> bytes) {
     const std::size_t whole = bytes.size() - bytes.size() % kVectorBytes;
     std::uint8_t* at = bytes.data();
     if (whole > 0) {

@@ -7,7 +7,7 @@ bool Aes192CtrUsable(Aes192CtrPath path) {
     switch (path) {
     case Aes192CtrPath::kPortable:
         return true;
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
     case Aes192CtrPath::kAesNi:
         return UsableCpuFeatures().aesni;
     case Aes192CtrPath::kVaes:
@@ -46,7 +46,7 @@ std::uint32_t Aes192CtrApply(Aes192CtrPath path, std::span<const std::uint8_t, 1
                              std::span<const std::uint8_t, 24> key, std::span<std::uint8_t> buffer,
                              std::uint32_t offset) {
     switch (Aes192CtrUsable(path) ? path : Aes192CtrPath::kPortable) {
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
     case Aes192CtrPath::kAesNi:
         Aes192CtrNiXor(iv, key, buffer, offset);
         return 0;

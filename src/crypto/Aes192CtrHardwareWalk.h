@@ -7,7 +7,7 @@
 #include "crypto/Aes192CtrImpl.h"
 #include "crypto/Aes192KeyScheduleNi.h"
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 
 #include "crypto/WipedBuffer.h"
 

@@ -2,20 +2,18 @@
 // The implementations behind Aes192CtrApply, and the counter arithmetic they
 // share. The hardware ones exist only on x86 builds that keep the fast paths.
 
+#include "platform/FastPaths.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
-
-#if !defined(QMX_PORTABLE_ONLY) && (defined(__x86_64__) || defined(__i386__))
-#define QMX_AES192_CTR_X86 1
-#endif
 
 // Returns 0, or 1 with the buffer untouched when an allocation fails.
 std::uint32_t Aes192CtrPortableXor(std::span<const std::uint8_t, 16> iv,
                                    std::span<const std::uint8_t, 24> key,
                                    std::span<std::uint8_t> buffer, std::uint32_t offset);
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 void Aes192CtrNiXor(std::span<const std::uint8_t, 16> iv, std::span<const std::uint8_t, 24> key,
                     std::span<std::uint8_t> buffer, std::uint32_t offset);
 void Aes192CtrVaesXor(std::span<const std::uint8_t, 16> iv, std::span<const std::uint8_t, 24> key,

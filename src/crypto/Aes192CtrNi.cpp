@@ -3,11 +3,9 @@
 
 #include "crypto/Aes192CtrHardwareWalk.h"
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 
 #include <immintrin.h>
-
-#define QMX_TARGET_AESNI __attribute__((target("aes,sse4.1")))
 
 namespace {
 

@@ -3,11 +3,9 @@
 
 #include "crypto/Aes192CtrHardwareWalk.h"
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 
 #include <immintrin.h>
-
-#define QMX_TARGET_VAES __attribute__((target("vaes,avx2,aes")))
 
 namespace {
 

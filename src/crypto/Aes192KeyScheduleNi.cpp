@@ -1,6 +1,6 @@
 #include "crypto/Aes192KeyScheduleNi.h"
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 
 #include <cstring>
 #include <immintrin.h>
@@ -13,7 +13,7 @@ constexpr std::array<std::uint8_t, 9> kRcon = {0x00, 0x01, 0x02, 0x04, 0x08,
 
 // SubWord(RotWord(w)): AESKEYGENASSIST applies both to its second word; the
 // round constant is added by the caller, which lets the immediate stay 0.
-__attribute__((target("aes,sse4.1"))) std::uint32_t SubRotWord(std::uint32_t w) {
+QMX_TARGET_AESNI std::uint32_t SubRotWord(std::uint32_t w) {
     const __m128i v = _mm_set_epi32(0, 0, static_cast<int>(w), 0);
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_aeskeygenassist_si128(v, 0), 1));
 }

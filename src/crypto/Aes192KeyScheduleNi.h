@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#ifdef QMX_AES192_CTR_X86
+#ifdef QMX_HAVE_X86_FAST_PATHS
 
 struct alignas(16) Aes192RoundKeys {
     static constexpr std::size_t kRounds = 12;

@@ -1,22 +1,21 @@
 #include "crypto/Sha1CompressShaNi.h"
 
 #include "platform/CpuFeatures.h"
+#include "platform/FastPaths.h"
 
-#if !defined(QMX_PORTABLE_ONLY) && (defined(__x86_64__) || defined(__i386__))
+#ifdef QMX_HAVE_X86_FAST_PATHS
 #include <immintrin.h>
-
-#define QMX_SHANI __attribute__((target("sha,sse4.1")))
 
 namespace {
 
 // The instructions keep the earliest word, and A, in the top lane.
-QMX_SHANI __m128i LoadMessage(const std::uint8_t* bytes) {
+QMX_TARGET_SHANI __m128i LoadMessage(const std::uint8_t* bytes) {
     const __m128i reverse = _mm_set_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), reverse);
 }
 
 // Words 4g..4g+3 from the four groups before them, overwriting the oldest.
-QMX_SHANI void NextMessage(__m128i& oldest, __m128i second, __m128i third, __m128i newest) {
+QMX_TARGET_SHANI void NextMessage(__m128i& oldest, __m128i second, __m128i third, __m128i newest) {
     oldest = _mm_sha1msg2_epu32(_mm_xor_si128(_mm_sha1msg1_epu32(oldest, second), third), newest);
 }
 
@@ -26,13 +25,13 @@ struct Rounds {
 };
 
 template <int Function>
-QMX_SHANI void FourRounds(Rounds& r, __m128i message) {
+QMX_TARGET_SHANI void FourRounds(Rounds& r, __m128i message) {
     const __m128i withE = _mm_sha1nexte_epu32(r.previous, message);
     r.previous = r.abcd;
     r.abcd = _mm_sha1rnds4_epu32(r.abcd, withE, Function);
 }
 
-QMX_SHANI void CompressBlock(__m128i& abcd, __m128i& e, const std::uint8_t* block) {
+QMX_TARGET_SHANI void CompressBlock(__m128i& abcd, __m128i& e, const std::uint8_t* block) {
     __m128i m0 = LoadMessage(block);
     __m128i m1 = LoadMessage(block + 16);
     __m128i m2 = LoadMessage(block + 32);
@@ -79,8 +78,8 @@ QMX_SHANI void CompressBlock(__m128i& abcd, __m128i& e, const std::uint8_t* bloc
     abcd = _mm_add_epi32(abcd, r.abcd);
 }
 
-QMX_SHANI void CompressBlocks(std::span<std::uint32_t, 5> state, const std::uint8_t* blocks,
-                              std::size_t count) {
+QMX_TARGET_SHANI void CompressBlocks(std::span<std::uint32_t, 5> state, const std::uint8_t* blocks,
+                                     std::size_t count) {
     __m128i abcd =
         _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state.data())), 0x1B);
     __m128i e = _mm_set_epi32(static_cast<int>(state[4]), 0, 0, 0);

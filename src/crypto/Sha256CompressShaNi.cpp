@@ -1,22 +1,21 @@
 #include "crypto/Sha256CompressShaNi.h"
 
 #include "platform/CpuFeatures.h"
+#include "platform/FastPaths.h"
 
-#if !defined(QMX_PORTABLE_ONLY) && (defined(__x86_64__) || defined(__i386__))
+#ifdef QMX_HAVE_X86_FAST_PATHS
 #include <immintrin.h>
-
-#define QMX_SHANI __attribute__((target("sha,sse4.1")))
 
 namespace {
 
 // Earliest word in the lowest lane, each word byte-swapped to its value.
-QMX_SHANI __m128i LoadMessage(const std::uint8_t* bytes) {
+QMX_TARGET_SHANI __m128i LoadMessage(const std::uint8_t* bytes) {
     const __m128i swap = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
     return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)), swap);
 }
 
 // Words 4g..4g+3 from the four groups before them, overwriting the oldest.
-QMX_SHANI void NextMessage(__m128i& oldest, __m128i second, __m128i third, __m128i newest) {
+QMX_TARGET_SHANI void NextMessage(__m128i& oldest, __m128i second, __m128i third, __m128i newest) {
     const __m128i sevenBack = _mm_alignr_epi8(newest, third, 4);
     oldest = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(oldest, second), sevenBack),
                                   newest);
@@ -24,7 +23,7 @@ QMX_SHANI void NextMessage(__m128i& oldest, __m128i second, __m128i third, __m12
 
 // The instruction takes the state as (A, B, E, F) and (C, D, G, H), top lane
 // first, and returns the new (A, B, E, F); the old one is the new (C, D, G, H).
-QMX_SHANI void FourRounds(__m128i& abef, __m128i& cdgh, __m128i message, unsigned group) {
+QMX_TARGET_SHANI void FourRounds(__m128i& abef, __m128i& cdgh, __m128i message, unsigned group) {
     __m128i wk = _mm_add_epi32(message, _mm_loadu_si128(reinterpret_cast<const __m128i*>(
                                             kSha256RoundConstants + 4 * group)));
     cdgh = _mm_sha256rnds2_epu32(cdgh, abef, wk);
@@ -32,7 +31,7 @@ QMX_SHANI void FourRounds(__m128i& abef, __m128i& cdgh, __m128i message, unsigne
     abef = _mm_sha256rnds2_epu32(abef, cdgh, wk);
 }
 
-QMX_SHANI void CompressBlock(__m128i& abef, __m128i& cdgh, const std::uint8_t* block) {
+QMX_TARGET_SHANI void CompressBlock(__m128i& abef, __m128i& cdgh, const std::uint8_t* block) {
     __m128i m[4] = {LoadMessage(block), LoadMessage(block + 16), LoadMessage(block + 32),
                     LoadMessage(block + 48)};
     const __m128i savedAbef = abef;
@@ -48,8 +47,8 @@ QMX_SHANI void CompressBlock(__m128i& abef, __m128i& cdgh, const std::uint8_t* b
     cdgh = _mm_add_epi32(cdgh, savedCdgh);
 }
 
-QMX_SHANI void CompressBlocks(std::span<std::uint32_t, 8> state, const std::uint8_t* blocks,
-                              std::size_t count) {
+QMX_TARGET_SHANI void CompressBlocks(std::span<std::uint32_t, 8> state, const std::uint8_t* blocks,
+                                     std::size_t count) {
     auto* words = reinterpret_cast<__m128i*>(state.data());
     const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(words), 0x1B);
     const __m128i hgfe = _mm_shuffle_epi32(_mm_loadu_si128(words + 1), 0x1B);

@@ -1,15 +1,17 @@
 #include "platform/CpuFeatures.h"
 
+#include "platform/FastPaths.h"
+
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef QMX_X86_PROCESSOR
 #include <cpuid.h>
 #endif
 
 namespace {
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef QMX_X86_PROCESSOR
 struct CpuidLeaf {
     unsigned a = 0, b = 0, c = 0, d = 0;
 };
@@ -61,7 +63,7 @@ const CpuFeatures& ProcessorFeatures() {
 }
 
 bool PortablePathsForced() {
-#ifdef QMX_PORTABLE_ONLY
+#ifndef QMX_HAVE_X86_FAST_PATHS
     return true;
 #else
     static const bool forced = EnvironmentForcesPortable();

@@ -1,6 +1,6 @@
 #pragma once
 // Which instruction-set extensions the fast crypto paths may use: what the
-// processor reports, unless the build (QMX_PORTABLE_ONLY) or the environment
+// processor reports, unless the build (FastPaths.h) or the environment
 // (QMX_PORTABLE=1) forces the portable code. Read once per process.
 
 struct CpuFeatures {

@@ -4,6 +4,7 @@
 // and verification's concurrent digests answer as two passes in turn would.
 
 #include "FileContainerFixture.h"
+#include "ProcessThreads.h"
 #include "container/DecryptFile.h"
 #include "container/EncryptFile.h"
 #include "container/PasswordVerifier.h"
@@ -26,25 +27,6 @@ constexpr std::uint32_t kEncryptWritesBeforeBody = 2;
 const std::string kSource = "several.bin";
 const std::string kContainer = "several.bin.qmx";
 const std::string kPlain = "several.out";
-
-std::size_t ThreadsOfThisProcess() {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator("/proc/self/task")) {
-        ++count;
-    }
-    return count;
-}
-
-// A joined thread leaves the task list a moment after its join returns.
-std::size_t ThreadsOnceSettled(std::size_t expected) {
-    std::size_t count = ThreadsOfThisProcess();
-    for (int look = 0; look < 10'000 && count > expected; ++look) {
-        std::this_thread::yield();
-        count = ThreadsOfThisProcess();
-    }
-    return count;
-}
 
 std::vector<ProgressReport> ReportsUpTo(std::size_t chunks, bool decrypting = false) {
     std::vector<ProgressReport> reports;
