@@ -2,8 +2,8 @@
 // throughout: Passwort, Datei, verschlüsseln, entschlüsseln, Nachricht,
 // Betrachter. The main window is wider, for the longer button texts.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

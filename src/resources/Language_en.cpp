@@ -1,8 +1,8 @@
 // English (neutral sub-language): the complete set every other language
 // falls back to.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Spanish (neutral sub-language), serving every Spanish locale. One term
 // each throughout: contraseña, archivo, cifrar, descifrar, mensaje, visor.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

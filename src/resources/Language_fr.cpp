@@ -1,8 +1,8 @@
 // French (France). French typography wants a no-break space (U+00A0)
 // inside « » and before ? so the marks never wrap away from their words.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Japanese. A failure's reason follows its lead-in as a sentence of its own,
 // so every reason text begins with the full stop "。" after the "%s".
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

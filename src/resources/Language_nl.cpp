@@ -1,7 +1,7 @@
 // Dutch (neutral sub-language): serves every regional variant of Dutch.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Polish. The summaries name their count after a colon, which reads right
 // whatever plural form the number would ask for.
 
-#include "resources/ControlIds.h"
 #include "resources/LanguageResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 
 namespace {

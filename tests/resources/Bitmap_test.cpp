@@ -1,5 +1,6 @@
 #include "PngInfo.h"
 #include "resources/Bitmap.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 

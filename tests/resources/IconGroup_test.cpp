@@ -1,5 +1,6 @@
 #include "PngInfo.h"
 #include "resources/IconGroup.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

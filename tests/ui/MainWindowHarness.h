@@ -6,7 +6,7 @@
 
 #include "jobs/CWorkingProgressDlg.h"
 #include "layout/DlgItem.h"
-#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQMXReaderDlg.h"
 #include "ui/CWorkingDlg.h"
 

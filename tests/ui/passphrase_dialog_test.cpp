@@ -1,8 +1,8 @@
 #include "layout/DlgItem.h"
 #include "layout/PasswordMaskStyle.h"
 #include "layout/TemporaryConfigHome.h"
-#include "resources/ControlIds.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/CPassphraseDlg.h"
 #include "ui/PromptForPassword.h"
 
@@ -24,12 +24,6 @@
 
 namespace {
 
-constexpr int IDC_PASSWORD = 1002;
-constexpr int IDC_PROMPT = 1003;
-constexpr int IDC_CONFIRM = 1008;
-constexpr int IDC_SHOW_TYPING = 1009;
-constexpr int IDC_FORCE_VIEWER = 1016;
-constexpr int IDC_CONFIRM_LABEL = 1020;
 constexpr std::uint32_t kDecryptMessagePrompt = 117;
 constexpr std::uint32_t kEncryptMessagePrompt = 118;
 
