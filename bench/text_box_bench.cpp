@@ -7,6 +7,7 @@
 #include "MessageText.h"
 #include "container/SealMessage.h"
 #include "layout/DlgItem.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQMXReaderDlg.h"
 #include "ui/TextBoxContents.h"
 
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kTextBox = 1001;
-
 QString Armour() {
     std::string armour;
     (void)SealMessage(MessageText(), MessagePassword(), false, "Comment", armour);
@@ -33,7 +32,7 @@ struct ShownWindow {
         window.show();
         QApplication::processEvents();
     }
-    QPlainTextEdit& Box() { return *GetDlgItemAs<QPlainTextEdit>(window, kTextBox); }
+    QPlainTextEdit& Box() { return *GetDlgItemAs<QPlainTextEdit>(window, IDC_TEXT); }
 
     CQMXReaderDlg window;
 };

@@ -13,7 +13,7 @@
 #include "platform/FileError.h"
 #include "platform/PathQueries.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 #include <cerrno>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "container/Armour.h"
 #include "flows/MessageFlows.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "crypto/WipedBuffer.h"
 #include "platform/CodePageConversion.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr std::uint32_t kPasswordLosesCharacters = 146;
 // A longer first line is refused rather than cut: a cut password is not the one written.
 constexpr std::size_t kLongestPassword = 65536;
 // Editors on Windows begin UTF-8 files with it; it is no part of the password.
@@ -96,7 +96,7 @@ int PasswordSource::Convert(const SecretText& utf8) {
         case CodePageFit::Exact:
             break;
         case CodePageFit::LostCharacters:
-            ShowError(LoadText(kPasswordLosesCharacters));
+            ShowError(LoadText(kPasswordLosesCharactersId));
             return kExitUsage;
         case CodePageFit::InvalidUtf8:
             ShowError("qmx: the password is not valid UTF-8 text");

@@ -7,7 +7,7 @@
 #include "platform/SafeOutputFile.h"
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 

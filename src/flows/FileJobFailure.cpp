@@ -3,7 +3,7 @@
 #include "resources/ComposeResultMessage.h"
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 std::string FileJobFailureText(JobCode operation, std::string_view name, ResultCode code) {
     const std::uint32_t leadInId =

@@ -3,7 +3,7 @@
 #include "container/SealMessage.h"
 #include "resources/ComposeResultMessage.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 bool MessageCanCarry(std::string_view utf8) {
     return utf8.find('\0') == std::string_view::npos;

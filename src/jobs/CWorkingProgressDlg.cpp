@@ -4,9 +4,8 @@
 #include "jobs/JobDisplay.h"
 #include "jobs/RunJob.h"
 #include "layout/CenterWindow.h"
-#include "resources/ControlIds.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 #include <QLabel>
 #include <QMetaObject>
@@ -17,16 +16,13 @@
 
 namespace {
 
-constexpr int IDC_STATUS = 1003;
-constexpr int IDC_FILENAME = 1004;
-constexpr int IDC_PROGRESS = 1018;
 constexpr int kProgressRange = 1000;
 
 } // namespace
 
 CWorkingProgressDlg::CWorkingProgressDlg(std::vector<std::string> paths,
                                          PasswordPrompt passwordPrompt, QWidget* parent)
-    : CTemplateDialog(108, parent), m_hDrop(std::move(paths)),
+    : CTemplateDialog(IDD_PROGRESS, parent), m_hDrop(std::move(paths)),
       m_passwordPrompt(std::move(passwordPrompt)),
       m_ctlProgress(ControlAs<QProgressBar>(IDC_PROGRESS)),
       m_btnCancel(ControlAs<QPushButton>(IDCANCEL)) {

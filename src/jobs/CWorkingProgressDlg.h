@@ -1,5 +1,5 @@
 #pragma once
-// The file progress dialog (template 108): once shown and painted, it runs the file job driver
+// The file progress dialog (IDD_PROGRESS): once shown and painted, it runs the file job driver
 // over the dropped paths inside its own modal loop and closes when the batch is over. It carries
 // the driver's prompts and boxes (owned by it, caption the application title) and the job display;
 // Cancel or Escape makes the cancel event pending for the next progress report and never closes the

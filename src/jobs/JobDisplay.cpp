@@ -3,7 +3,7 @@
 #include "flows/JobCodes.h"
 #include "jobs/PathCompactPathEx.h"
 #include "resources/LoadText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 
 JobDisplay JobDisplayFor(JobCode mode, int progress, const std::string& path) {
     JobDisplay display{

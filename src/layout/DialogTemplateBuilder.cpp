@@ -1,8 +1,8 @@
 #include "layout/DialogTemplateBuilder.h"
 
 #include "resources/ActiveLanguage.h"
-#include "resources/ControlIds.h"
 #include "resources/FindTemplate.h"
+#include "resources/ResourceIds.h"
 #include "resources/WindowStyles.h"
 #include "layout/ControlFactory.h"
 #include "layout/DialogBaseUnits.h"

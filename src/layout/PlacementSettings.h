@@ -1,7 +1,8 @@
 #pragma once
 // Where dialogs keep their placements: the application's settings, QSettings of organisation
 // "Brellic" under the application title (user scope, native format). The title defaults to
-// string 57344 in the user's default interface language; the program or a test may set another.
+// kApplicationTitleId in the user's default interface language; the program or a test may set
+// another.
 
 #include <QSettings>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "resources/Bitmap.h"
 
 #include "resources/EmbeddedFiles.h"
+#include "resources/ResourceIds.h"
 
 BitmapImage FindBitmap(std::uint16_t id) {
     if (id == IDB_LOGO) {

@@ -5,9 +5,6 @@
 #include <cstdint>
 #include <span>
 
-// The logo banner: the program mark and the words "Quiralis Reader".
-inline constexpr std::uint16_t IDB_LOGO = 144;
-
 struct BitmapImage {
     std::uint16_t width;
     std::uint16_t height;

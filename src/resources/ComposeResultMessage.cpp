@@ -2,6 +2,7 @@
 
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 
@@ -13,12 +14,17 @@ struct Reason {
 };
 
 constexpr Reason kReasons[] = {
-    {RC_FAILED, 107},         {RC_BAD_FORMAT, 108},    {RC_NO_MEMORY, 137},
-    {RC_WRONG_PASSWORD, 109}, {RC_KEY_PROTECTED, 110}, {RC_CORRUPT, 111},
-    {RC_OUTPUT_FAILED, 113},  {RC_SOURCE_EMPTY, 121},  {RC_TOO_LARGE, 122},
+    {RC_FAILED, kFailedReasonId},
+    {RC_BAD_FORMAT, kBadFormatReasonId},
+    {RC_NO_MEMORY, kNoMemoryReasonId},
+    {RC_WRONG_PASSWORD, kWrongPasswordReasonId},
+    {RC_KEY_PROTECTED, kKeyProtectedReasonId},
+    {RC_CORRUPT, kCorruptReasonId},
+    {RC_OUTPUT_FAILED, kOutputFailedReasonId},
+    {RC_SOURCE_EMPTY, kSourceEmptyReasonId},
+    {RC_TOO_LARGE, kTooLargeReasonId},
 };
 
-constexpr std::uint32_t kGenericReasonId = 112;
 constexpr std::string_view kCodeSuffix = "(0x%08X)\n";
 
 const Reason* FindReason(ResultCode code) {

@@ -1,6 +1,7 @@
 #include "resources/IconGroup.h"
 
 #include "resources/EmbeddedFiles.h"
+#include "resources/ResourceIds.h"
 
 std::span<const IconImage> FindIconGroup(std::uint16_t id) {
     // Built on first use: the bytes come from functions of other files.

@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <span>
 
-inline constexpr std::uint16_t IDI_PROGRAM_ICON = 128;
-// The document icon of .qmx files; no window shows it.
-inline constexpr std::uint16_t IDI_DOCUMENT_ICON = 130;
-
 struct IconImage {
     std::uint16_t size; // width and height in pixels
     std::span<const std::uint8_t> png;

@@ -21,7 +21,7 @@ struct LanguageResources {
     std::span<const StringEntry> strings{};
     std::span<const DialogTemplate> dialogs{};
     std::span<const MenuTemplate> menus{};
-    // The licence text (LICENCETEXT 136) joins here, as a field with a
+    // The licence text (IDR_LICENCE_TEXT) joins here, as a field with a
     // default, so that a record without one need not name it.
 };
 

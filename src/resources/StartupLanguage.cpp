@@ -4,12 +4,12 @@
 #include "platform/Settings.h"
 #include "resources/ActiveLanguage.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <limits>
 
 namespace {
 
-constexpr std::uint32_t kApplicationTitleId = 57344;
 constexpr const char* kOrganisation = "Brellic";
 constexpr const char* kSection = "Localisation";
 constexpr const char* kKey = "LangID";

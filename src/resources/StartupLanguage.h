@@ -8,8 +8,8 @@
 
 struct StartupLanguage {
     std::uint16_t langId;
-    // String 57344 in the default language, taken before any override: the
-    // application name the settings are kept under.
+    // The application title in the default language, taken before any
+    // override: the application name the settings are kept under.
     std::string title;
 };
 

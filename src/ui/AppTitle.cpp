@@ -2,12 +2,11 @@
 
 #include "platform/Locale.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <optional>
 
 namespace {
-
-constexpr std::uint32_t kApplicationTitleId = 57344;
 
 std::optional<QString>& ChosenTitle() {
     static std::optional<QString> title;

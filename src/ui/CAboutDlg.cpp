@@ -1,9 +1,9 @@
 #include "ui/CAboutDlg.h"
 
 #include "layout/DlgItem.h"
-#include "resources/ControlIds.h"
 #include "resources/FormatText.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "resources/VersionBlock.h"
 #include "ui/CLicenceAgreementDlg.h"
 #include "ui/CORVLabel.h"
@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kAboutTemplateId = 100;
-constexpr int kWebLinkId = 1010;
-constexpr int kVersionId = 1012;
-constexpr int kLicenceLinkId = 1014;
-constexpr std::uint32_t kWebLinkTextId = 142;
-constexpr std::uint32_t kWebLinkTargetId = 143;
 const QColor kLinkColour(0, 0, 255);
 
 constexpr std::uint32_t HiWord(std::uint32_t value) {
@@ -55,17 +49,17 @@ QWidget* ChildWindowFromPoint(const QWidget& dialog, const QPoint& point) {
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CTemplateDialog(kAboutTemplateId, parent) {
+CAboutDlg::CAboutDlg(QWidget* parent) : CTemplateDialog(IDD_ABOUTBOX, parent) {
     OnInitDialog();
 }
 
 void CAboutDlg::OnInitDialog() {
-    m_ctlLicenceLink = CORVLabel::SubclassDlgItem(*this, kLicenceLinkId);
-    m_ctlWebLink = CORVLabel::SubclassDlgItem(*this, kWebLinkId);
+    m_ctlLicenceLink = CORVLabel::SubclassDlgItem(*this, IDC_LICENCE_LINK);
+    m_ctlWebLink = CORVLabel::SubclassDlgItem(*this, IDC_WEB_LINK);
     InitWebLink();
     m_strVersion = VersionLine(ProgramVersionBlock());
     InitLicenceLink();
-    if (auto* version = ControlAs<QLabel>(kVersionId)) {
+    if (auto* version = ControlAs<QLabel>(IDC_VERSION)) {
         version->setText(m_strVersion);
     }
     if (auto* ok = ControlAs<QPushButton>(IDOK)) {

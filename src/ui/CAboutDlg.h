@@ -1,7 +1,7 @@
 #pragma once
-// The About box (template 100): the program's version line, the legal
-// notice, the logo, a web link that opens string 143 in the browser and a
-// licence link that opens the licence agreement. Run it modally; OK closes.
+// The About box (IDD_ABOUTBOX): the program's version line, the legal
+// notice, the logo, a web link that opens kWebLinkTargetId in the browser and
+// a licence link that opens the licence agreement. Run it modally; OK closes.
 // Both links can also be reached with Tab and opened with Enter or Space.
 
 #include "layout/CTemplateDialog.h"

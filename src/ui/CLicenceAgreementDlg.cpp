@@ -1,21 +1,14 @@
 #include "ui/CLicenceAgreementDlg.h"
 
-#include "resources/ControlIds.h"
 #include "resources/LicenceText.h"
+#include "resources/ResourceIds.h"
 #include "ui/LicenceDisplayText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-constexpr std::uint16_t kLicenceTemplateId = 134;
-constexpr int kTextId = 1001;
-
-} // namespace
-
 CLicenceAgreementDlg::CLicenceAgreementDlg(QWidget* parent)
-    : CTemplateDialog(kLicenceTemplateId, parent), m_ctlText(ControlAs<QPlainTextEdit>(kTextId)) {
+    : CTemplateDialog(IDD_LICENCE, parent), m_ctlText(ControlAs<QPlainTextEdit>(IDC_LICENCE_TEXT)) {
     OnInitDialog();
 }
 

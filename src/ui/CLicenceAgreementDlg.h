@@ -1,5 +1,5 @@
 #pragma once
-// The licence agreement dialog (template 134): the licence text of the active
+// The licence agreement dialog (IDD_LICENCE): the licence text of the active
 // language, plain, wrapped at the box's width, read-only but selectable,
 // scrollable. A missing licence leaves the box empty. Run it modally; OK closes.
 

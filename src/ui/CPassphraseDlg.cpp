@@ -4,7 +4,7 @@
 #include "platform/CodePageConversion.h"
 #include "platform/WipeMemory.h"
 #include "resources/ActiveLanguage.h"
-#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/LoadUiText.h"
 
@@ -20,15 +20,7 @@
 
 namespace {
 
-constexpr std::uint16_t IDD_PASSPHRASE = 131;
-constexpr int IDC_PASSWORD = 1002;
-constexpr int IDC_PROMPT = 1003;
-constexpr int IDC_CONFIRM = 1008;
-constexpr int IDC_SHOW_TYPING = 1009;
-constexpr int IDC_FORCE_VIEWER = 1016;
-constexpr int IDC_CONFIRM_LABEL = 1020;
 constexpr DialogFont kEditFont{"MS Shell Dlg", 10};
-constexpr std::uint32_t kPasswordLosesCharacters = 146;
 
 void Wipe(QString& text) {
     text.fill(QChar(0));
@@ -201,8 +193,8 @@ void CPassphraseDlg::SelectPassword() {
 }
 
 void CPassphraseDlg::RefuseLossyPassword() {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), LoadUiText(kPasswordLosesCharacters),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                    LoadUiText(kPasswordLosesCharactersId), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     SelectPassword();

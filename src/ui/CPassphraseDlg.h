@@ -1,5 +1,5 @@
 #pragma once
-// The password dialog (template 131): OK is usable once the password is not empty and matches
+// The password dialog (IDD_PASSPHRASE): OK is usable once the password is not empty and matches
 // the confirmation field, if shown. OK writes the code-page bytes and the viewer box's state;
 // a failed conversion keeps the dialog open, and so does a password to encrypt with (confirmation
 // shown) that the code page cannot hold, saying why. Cancel writes nothing. Typed text is cleared

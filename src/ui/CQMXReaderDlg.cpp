@@ -5,8 +5,8 @@
 #include "layout/DialogTemplateBuilder.h"
 #include "layout/DlgItem.h"
 #include "layout/ResourceImages.h"
-#include "resources/ControlIds.h"
 #include "resources/FindTemplate.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/ArmourMarkerTracker.h"
 #include "ui/CAboutDlg.h"
@@ -33,27 +33,6 @@
 
 namespace {
 
-constexpr std::uint16_t kMainDialogTemplate = 102;
-constexpr std::uint16_t kProgramIcon = 128;
-constexpr std::uint16_t kContextMenu = 132;
-constexpr int kTextBox = 1001;
-constexpr int kTestButton = 1002;
-constexpr int kCopyAllButton = 1004;
-constexpr int kPasteButton = 1005;
-constexpr int kClearButton = 1006;
-constexpr int kDecryptButton = 1007;
-constexpr int kEncryptButton = 1008;
-constexpr int kLogo = 1011;
-constexpr int kHint = 1017;
-constexpr int kMenuCopy = 32771;
-constexpr int kMenuPaste = 32772;
-constexpr int kMenuSelectAll = 32773;
-constexpr int IDM_ABOUTBOX = 0x0010;
-constexpr std::uint32_t kAboutEntryText = 101;
-constexpr std::uint32_t kExitQuestion = 116;
-// Our own text: the Windows program had no answer for a remote drop.
-constexpr std::uint32_t kNotLocalFilesText = 145;
-
 struct ButtonCommand {
     int id;
     void (CQMXReaderDlg::*handler)();
@@ -67,14 +46,14 @@ struct ControlAnchor {
 
 // In the order the controls are registered.
 constexpr ControlAnchor kAnchors[] = {
-    {kLogo, cdxCDynamicWnd::AnchorFixed, cdxCDynamicWnd::AnchorFixed},
-    {kEncryptButton, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
-    {kDecryptButton, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
-    {kCopyAllButton, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
-    {kPasteButton, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
-    {kClearButton, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
-    {kTextBox, cdxCDynamicWnd::AnchorStretch, cdxCDynamicWnd::AnchorStretch},
-    {kHint, cdxCDynamicWnd::AnchorStretch, cdxCDynamicWnd::AnchorMove},
+    {IDC_LOGO, cdxCDynamicWnd::AnchorFixed, cdxCDynamicWnd::AnchorFixed},
+    {IDC_ENCRYPT, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
+    {IDC_DECRYPT, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
+    {IDC_COPY_ALL, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
+    {IDC_PASTE, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
+    {IDC_CLEAR, cdxCDynamicWnd::AnchorHalf, cdxCDynamicWnd::AnchorFixed},
+    {IDC_TEXT, cdxCDynamicWnd::AnchorStretch, cdxCDynamicWnd::AnchorStretch},
+    {IDC_HINT, cdxCDynamicWnd::AnchorStretch, cdxCDynamicWnd::AnchorMove},
     {IDOK, cdxCDynamicWnd::AnchorMove, cdxCDynamicWnd::AnchorMove},
 };
 
@@ -97,13 +76,13 @@ void AcceptAsCopy(QDropEvent& event) {
 } // namespace
 
 CQMXReaderDlg::CQMXReaderDlg(QWidget* parent)
-    : cdxCDynamicDialog(kMainDialogTemplate, parent), m_passwordPrompt(PromptForPassword),
+    : cdxCDynamicDialog(IDD_MAIN, parent), m_passwordPrompt(PromptForPassword),
       m_runFileJobs(RunFileJobs) {
-    BuildDialogFromTemplate(*this, kMainDialogTemplate);
+    BuildDialogFromTemplate(*this, IDD_MAIN);
     // The template has no sizing border; the size grip resizes the window anyway.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, kTextBox);
+    m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, IDC_TEXT);
     ConnectCommands();
 }
 
@@ -115,12 +94,12 @@ void CQMXReaderDlg::SetFileJobRunner(FileJobRunner runner) {
 
 void CQMXReaderDlg::ConnectCommands() {
     static constexpr ButtonCommand kButtonCommands[] = {
-        {kCopyAllButton, &CQMXReaderDlg::OnBnClickedCopyAll},
-        {kPasteButton, &CQMXReaderDlg::OnBnClickedPaste},
-        {kClearButton, &CQMXReaderDlg::OnBnClickedClear},
-        {kEncryptButton, &CQMXReaderDlg::EncryptMessage},
-        {kDecryptButton, &CQMXReaderDlg::DecryptMessage},
-        {kTestButton, &CQMXReaderDlg::DecryptMessage},
+        {IDC_COPY_ALL, &CQMXReaderDlg::OnBnClickedCopyAll},
+        {IDC_PASTE, &CQMXReaderDlg::OnBnClickedPaste},
+        {IDC_CLEAR, &CQMXReaderDlg::OnBnClickedClear},
+        {IDC_ENCRYPT, &CQMXReaderDlg::EncryptMessage},
+        {IDC_DECRYPT, &CQMXReaderDlg::DecryptMessage},
+        {IDC_TEST_DECRYPT, &CQMXReaderDlg::DecryptMessage},
         {IDOK, &CQMXReaderDlg::OnBnClickedExit},
     };
     for (const ButtonCommand& command : kButtonCommands) {
@@ -140,7 +119,7 @@ void CQMXReaderDlg::ConnectCommands() {
 
 void CQMXReaderDlg::OnInitDialog() {
     cdxCDynamicDialog::OnInitDialog();
-    setWindowIcon(LoadIconGroup(kProgramIcon));
+    setWindowIcon(LoadIconGroup(IDI_PROGRAM_ICON));
     InitTextBox();
     UpdateData(false);
     OnEnChangeText();
@@ -183,10 +162,10 @@ void CQMXReaderDlg::UpdateData(bool saveAndValidate) {
 void CQMXReaderDlg::OnEnChangeText() {
     const bool hasText = m_ctlText != nullptr && !m_ctlText->document()->isEmpty();
     const bool hasArmour = hasText && m_armourMarker != nullptr && m_armourMarker->Present();
-    SetDlgItemEnabled(*this, kEncryptButton, hasText);
-    SetDlgItemEnabled(*this, kDecryptButton, hasArmour);
-    SetDlgItemEnabled(*this, kCopyAllButton, hasText);
-    SetDlgItemEnabled(*this, kClearButton, hasText);
+    SetDlgItemEnabled(*this, IDC_ENCRYPT, hasText);
+    SetDlgItemEnabled(*this, IDC_DECRYPT, hasArmour);
+    SetDlgItemEnabled(*this, IDC_COPY_ALL, hasText);
+    SetDlgItemEnabled(*this, IDC_CLEAR, hasText);
 }
 
 void CQMXReaderDlg::OnBnClickedCopyAll() {
@@ -237,7 +216,7 @@ void CQMXReaderDlg::reject() {
 }
 
 void CQMXReaderDlg::OnBnClickedCancel() {
-    QMessageBox question(QMessageBox::Question, ApplicationTitle(), LoadUiText(kExitQuestion),
+    QMessageBox question(QMessageBox::Question, ApplicationTitle(), LoadUiText(kExitQuestionId),
                          QMessageBox::Yes | QMessageBox::No, this);
     question.setDefaultButton(QMessageBox::Yes);
     // As every box: a translation is never taken for markup.
@@ -248,13 +227,13 @@ void CQMXReaderDlg::OnBnClickedCancel() {
 }
 
 void CQMXReaderDlg::OnContextMenu(const QContextMenuEvent& event) {
-    const MenuTemplate* menuTemplate = FindMenuTemplate(kContextMenu);
+    const MenuTemplate* menuTemplate = FindMenuTemplate(IDR_CONTEXT_MENU);
     if (menuTemplate == nullptr) {
         return;
     }
     QMenu menu(this);
     AddTemplateMenuItems(menu, *menuTemplate);
-    const QString aboutText = LoadUiText(kAboutEntryText);
+    const QString aboutText = LoadUiText(kAboutEntryId);
     if (!aboutText.isEmpty()) {
         menu.addSeparator();
         menu.addAction(aboutText)->setData(IDM_ABOUTBOX);
@@ -267,13 +246,13 @@ void CQMXReaderDlg::OnContextMenu(const QContextMenuEvent& event) {
 
 void CQMXReaderDlg::OnCommand(int id) {
     switch (id) {
-    case kMenuCopy:
+    case ID_MENU_COPY:
         OnBnClickedCopyAll();
         break;
-    case kMenuPaste:
+    case ID_MENU_PASTE:
         OnBnClickedPaste();
         break;
-    case kMenuSelectAll:
+    case ID_MENU_SELECT_ALL:
         OnSelectAll();
         break;
     case IDM_ABOUTBOX:
@@ -354,7 +333,7 @@ void CQMXReaderDlg::TakeDroppedLocations(const DroppedLocations& dropped) {
     raise();
     activateWindow();
     if (!dropped.otherLocations.isEmpty()) {
-        const QString leadIn = LoadUiText(kNotLocalFilesText);
+        const QString leadIn = LoadUiText(kNotLocalFilesId);
         const QString list = dropped.otherLocations.join(u'\n');
         QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
                         leadIn.isEmpty() ? list : leadIn + QStringLiteral("\n\n") + list,

@@ -1,5 +1,5 @@
 #pragma once
-// The main window (template 102): the text box, the message commands Encrypt and Decrypt, the
+// The main window (IDD_MAIN): the text box, the message commands Encrypt and Decrypt, the
 // clipboard buttons, the context menu, the exit question on Esc and on the close box, the
 // About box (context menu and F1) and the drop target for files, which go to the file jobs.
 // m_strText is read from the text box (UpdateData) by each command that uses it; the buttons

@@ -3,7 +3,7 @@
 #include "layout/CenterWindow.h"
 #include "layout/DialogTemplateBuilder.h"
 #include "layout/DlgItem.h"
-#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -15,9 +15,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::uint16_t IDD_VIEWER = 270;
-constexpr int IDC_TEXT = 1471;
 
 // Every way of selecting, copying, dragging or typing reaches the text box as one of these;
 // painting, resizing, hovering and the wheel do not.
@@ -67,7 +64,7 @@ std::optional<QAbstractSlider::SliderAction> ScrollActionFor(int key) {
 CViewerDlg::CViewerDlg(const QString& text, QWidget* parent)
     : cdxCDynamicDialog(IDD_VIEWER, parent), m_strText(text) {
     BuildDialogFromTemplate(*this, IDD_VIEWER);
-    m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, IDC_TEXT);
+    m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, IDC_VIEWER_TEXT);
     if (m_ctlText) {
         MakeTextInert();
     }

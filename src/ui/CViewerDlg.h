@@ -1,5 +1,5 @@
 #pragma once
-// The message viewer (template 270), run with exec(): resizable, its size remembered, opened
+// The message viewer (IDD_VIEWER), run with exec(): resizable, its size remembered, opened
 // centred on its owner. Its text scrolls (scroll bars, wheel, Page Up/Down, Home, End) but cannot
 // be selected, copied, dragged, edited or focused. OK, Enter and Escape close it.
 

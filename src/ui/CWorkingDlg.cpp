@@ -1,6 +1,7 @@
 #include "ui/CWorkingDlg.h"
 
 #include "layout/CenterWindow.h"
+#include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint16_t IDD_WORKING = 107;
-constexpr int IDC_TEXT = 1003;
 // A window system that never exposes the box must not hold up the work for long.
 constexpr int kExposeWaitMs = 500;
 
@@ -65,7 +64,7 @@ void CWorkingDlg::ShowWorking(const QString& text) {
 }
 
 void CWorkingDlg::UpdateData() {
-    if (auto* label = ControlAs<QLabel>(IDC_TEXT)) {
+    if (auto* label = ControlAs<QLabel>(IDC_WORKING_TEXT)) {
         label->setText(m_strText);
     }
 }

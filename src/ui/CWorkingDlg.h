@@ -1,5 +1,5 @@
 #pragma once
-// The "Working.." box (template 107): modeless, captionless and on top. ShowWorking returns with
+// The "Working.." box (IDD_WORKING): modeless, captionless and on top. ShowWorking returns with
 // the box centred on its owner and painted, so it is on screen before the blocking work starts.
 // close() hides it; the caller (or the parent) owns the object.
 

@@ -1,9 +1,10 @@
-// Decrypt (1007, and the hidden 1002): the first armoured message of the box opened, its plain
-// text put in the box or, when its sender asked for it, shown in the viewer only.
+// Decrypt (IDC_DECRYPT, and the hidden IDC_TEST_DECRYPT): the first armoured message of the box
+// opened, its plain text put in the box or, when its sender asked for it, shown in the viewer
+// only.
 
 #include "flows/MessageFlows.h"
 #include "platform/SecretText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/CQMXReaderDlg.h"
 #include "ui/CViewerDlg.h"

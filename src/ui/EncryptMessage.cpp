@@ -1,8 +1,8 @@
-// Encrypt (1008): the whole text of the box replaced by its armoured message.
+// Encrypt (IDC_ENCRYPT): the whole text of the box replaced by its armoured message.
 
 #include "flows/MessageFlows.h"
 #include "platform/SecretText.h"
-#include "resources/StringIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQMXReaderDlg.h"
 #include "ui/LoadUiText.h"
 #include "ui/PromptForPassword.h"

@@ -2,14 +2,13 @@
 #include "ExceptionsAsResult.h"
 #include "resources/ComposeResultMessage.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
-
-constexpr std::uint32_t kEncryptTextLeadIn = 138;
 
 struct ThrownCase {
     const char* what;
@@ -21,13 +20,14 @@ struct ThrownCase {
 
 TEST(ExceptionsAsResult, EachExceptionEndsAsItsResultWithItsText) {
     const ThrownCase cases[] = {
-        {"no exception", [] { return 77; }, kEncryptTextLeadIn, 77, ""},
-        {"memory exhausted", []() -> int { throw std::bad_alloc(); }, kEncryptTextLeadIn,
-         RC_NO_MEMORY, ComposeResultMessage(LoadText(kEncryptTextLeadIn), RC_NO_MEMORY)},
-        {"standard exception", []() -> int { throw std::runtime_error("x"); }, kEncryptTextLeadIn,
-         RC_FAILED, ComposeResultMessage(LoadText(kEncryptTextLeadIn), RC_FAILED)},
-        {"anything thrown", []() -> int { throw 42; }, kEncryptTextLeadIn, RC_FAILED,
-         ComposeResultMessage(LoadText(kEncryptTextLeadIn), RC_FAILED)},
+        {"no exception", [] { return 77; }, kMessageNotEncryptedId, 77, ""},
+        {"memory exhausted", []() -> int { throw std::bad_alloc(); }, kMessageNotEncryptedId,
+         RC_NO_MEMORY, ComposeResultMessage(LoadText(kMessageNotEncryptedId), RC_NO_MEMORY)},
+        {"standard exception", []() -> int { throw std::runtime_error("x"); },
+         kMessageNotEncryptedId, RC_FAILED,
+         ComposeResultMessage(LoadText(kMessageNotEncryptedId), RC_FAILED)},
+        {"anything thrown", []() -> int { throw 42; }, kMessageNotEncryptedId, RC_FAILED,
+         ComposeResultMessage(LoadText(kMessageNotEncryptedId), RC_FAILED)},
         {"outside any command", []() -> int { throw std::bad_alloc(); }, kToolLeadIn, RC_NO_MEMORY,
          ComposeResultMessage("qmx", RC_NO_MEMORY)},
     };

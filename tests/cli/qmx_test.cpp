@@ -7,6 +7,7 @@
 #include "resources/FormatText.h"
 #include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,11 +42,11 @@ std::string FileFailure(std::uint32_t leadInId, const fs::path& path, ResultCode
 }
 
 std::string EncryptFailure(const fs::path& path, ResultCode code) {
-    return FileFailure(128, path, code);
+    return FileFailure(kNotEncryptedId, path, code);
 }
 
 std::string DecryptFailure(const fs::path& path, ResultCode code) {
-    return FileFailure(127, path, code);
+    return FileFailure(kNotDecryptedId, path, code);
 }
 
 class QmxTest : public testing::Test {
@@ -214,7 +215,7 @@ TEST_F(QmxTest, EncryptingRefusesAPasswordTheCodePageCannotHold) {
         const QmxRun run = Run(arguments, "message text", {{"LANG", c.locale}});
         EXPECT_EQ(run.status, kUsage);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, LoadText(146, c.language) + "\n");
+        EXPECT_EQ(run.err, LoadText(kPasswordLosesCharactersId, c.language) + "\n");
         EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
     }
 }
@@ -388,7 +389,7 @@ TEST_F(QmxTest, FolderIsRefusedAndTheBatchGoesOn) {
     Plain("a.txt");
     const QmxRun run = RunWithPassword("encrypt", {"folder", "a.txt"});
     EXPECT_EQ(run.status, RC_BAD_ARGUMENT);
-    EXPECT_EQ(run.err, LoadText(106) + "\n");
+    EXPECT_EQ(run.err, LoadText(kFolderNotSupportedId) + "\n");
     EXPECT_TRUE(fs::exists(data_ / "a.txt.qmx"));
     EXPECT_FALSE(fs::exists(data_ / "folder.qmx"));
 }
@@ -424,7 +425,8 @@ TEST_F(QmxTest, MessagesRoundTripThroughStandardStreams) {
     const QmxRun sealed = RunWithPassword("encrypt-message", {}, text);
     EXPECT_EQ(sealed.status, 0);
     EXPECT_EQ(sealed.err, "");
-    EXPECT_TRUE(sealed.out.starts_with(std::string(kArmourBeginMarker) + "\r\n" + LoadText(123)));
+    EXPECT_TRUE(sealed.out.starts_with(std::string(kArmourBeginMarker) + "\r\n" +
+                                       LoadText(kArmourCommentId)));
     EXPECT_TRUE(sealed.out.ends_with("\n\r\n" + std::string(kArmourEndMarker)));
 
     const QmxRun opened = RunWithPassword("decrypt-message", {}, "Forwarded:\n" + sealed.out);
@@ -441,12 +443,12 @@ TEST_F(QmxTest, MessageFailuresShowTheErrorBoxText) {
     const QmxRun wrong = RunWithPassword("decrypt-message", {}, sealed, &wrongPasswordFile_);
     EXPECT_EQ(wrong.status, RC_WRONG_PASSWORD);
     EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err, ComposeResultMessage(LoadText(120), RC_WRONG_PASSWORD));
+    EXPECT_EQ(wrong.err, ComposeResultMessage(LoadText(kMessageNotDecryptedId), RC_WRONG_PASSWORD));
 
     // Found without asking for a password, as the window's Decrypt button.
     const QmxRun none = Run({"decrypt-message"}, "no armour here");
     EXPECT_EQ(none.status, RC_BAD_FORMAT);
-    EXPECT_EQ(none.err, ComposeResultMessage(LoadText(120), RC_BAD_FORMAT));
+    EXPECT_EQ(none.err, ComposeResultMessage(LoadText(kMessageNotDecryptedId), RC_BAD_FORMAT));
 }
 
 TEST_F(QmxTest, MessageTextWithNulIsRefused) {
@@ -470,7 +472,8 @@ TEST_F(QmxTest, ExhaustedMemoryEndsMessageCommandsWithItsResult) {
 #endif
     constexpr std::uint64_t kLimit = 64u << 20;
     const std::string text(80u << 20, 'a');
-    const ExhaustedMemoryCase cases[] = {{"encrypt-message", 138}, {"decrypt-message", 120}};
+    const ExhaustedMemoryCase cases[] = {{"encrypt-message", kMessageNotEncryptedId},
+                                         {"decrypt-message", kMessageNotDecryptedId}};
     for (const ExhaustedMemoryCase& c : cases) {
         SCOPED_TRACE(c.command);
         const QmxRun run = RunQmx(
@@ -487,7 +490,7 @@ TEST_F(QmxTest, ViewerMessageIsNotWrittenOut) {
     const QmxRun opened = RunWithPassword("decrypt-message", {}, sealed.out);
     EXPECT_EQ(opened.status, kViewerRequired);
     EXPECT_EQ(opened.out, "");
-    EXPECT_EQ(opened.err, LoadText(124) + "\n");
+    EXPECT_EQ(opened.err, LoadText(kForceViewerNoticeId) + "\n");
 }
 
 struct LanguageCase {
@@ -509,8 +512,8 @@ TEST_F(QmxTest, SpeaksTheLanguageTheWindowWouldStartIn) {
             WriteWholeFile(io_ / "config" / "Brellic" / "Quiralis Reader.conf", c.settings);
         }
         const QmxRun run = Run({"verify", "folder"}, {}, c.environment);
-        EXPECT_EQ(run.err, LoadText(106, kGerman) + "\n");
-        EXPECT_NE(LoadText(106, kGerman), LoadText(106));
+        EXPECT_EQ(run.err, LoadText(kFolderNotSupportedId, kGerman) + "\n");
+        EXPECT_NE(LoadText(kFolderNotSupportedId, kGerman), LoadText(kFolderNotSupportedId));
     }
 }
 

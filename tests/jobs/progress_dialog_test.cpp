@@ -5,6 +5,7 @@
 #include "jobs/PathCompactPathEx.h"
 #include "jobs/RunFileJobs.h"
 #include "layout/DlgItem.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -65,9 +66,11 @@ struct DisplayState {
 };
 
 DisplayState StateOf(const QWidget& dialog) {
-    const auto* bar = GetDlgItemAs<QProgressBar>(dialog, 1018);
-    return {GetDlgItemAs<QLabel>(dialog, 1003)->text(), GetDlgItemAs<QLabel>(dialog, 1004)->text(),
-            GetDlgItemAs<QPushButton>(dialog, 2)->isEnabled(), !bar->isHidden(), bar->value()};
+    const auto* bar = GetDlgItemAs<QProgressBar>(dialog, IDC_PROGRESS);
+    return {GetDlgItemAs<QLabel>(dialog, IDC_STATUS)->text(),
+            GetDlgItemAs<QLabel>(dialog, IDC_FILENAME)->text(),
+            GetDlgItemAs<QPushButton>(dialog, IDCANCEL)->isEnabled(), !bar->isHidden(),
+            bar->value()};
 }
 
 struct SeenPrompt {
@@ -131,7 +134,7 @@ void ProgressDialogTest::paintsInitialisingBeforeDriverStarts() {
     QCOMPARE(atPrompt->fileName, QString());
     QVERIFY(!atPrompt->barShown);
     QVERIFY(!atPrompt->cancelEnabled); // as the English template makes it
-    QCOMPARE(GetDlgItemAs<QProgressBar>(dialog, 1018)->maximum(), 1000);
+    QCOMPARE(GetDlgItemAs<QProgressBar>(dialog, IDC_PROGRESS)->maximum(), 1000);
     QVERIFY(qAbs(dialog.frameGeometry().center().x() - owner.frameGeometry().center().x()) <= 1);
     QVERIFY(!dialog.isVisible());
 }
@@ -274,7 +277,7 @@ void ProgressDialogTest::cancelEndsBatchAtNextReport() {
     bool cancelEnabled = false;
     bool stayedOpen = false;
     boxes.answer = [&](QMessageBox&) {
-        auto* cancel = GetDlgItemAs<QPushButton>(dialog, 2);
+        auto* cancel = GetDlgItemAs<QPushButton>(dialog, IDCANCEL);
         cancelEnabled = cancel->isEnabled();
         if (escape) {
             QTest::keyClick(&dialog, Qt::Key_Escape);

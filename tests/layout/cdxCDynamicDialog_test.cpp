@@ -1,5 +1,6 @@
 #include "layout/ProbeDialog.h"
 #include "layout/TemporaryConfigHome.h"
+#include "resources/ResourceIds.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@ const QList<QRect> kOriginals{QRect(10, 40, 280, 120), QRect(120, 10, 60, 24),
                               QRect(230, 170, 60, 24), QRect(10, 165, 200, 20)};
 
 std::unique_ptr<ProbeDialog> ShownDialog(QList<QPushButton*>* controls = nullptr) {
-    auto dialog = std::make_unique<ProbeDialog>(102, kInitial);
+    auto dialog = std::make_unique<ProbeDialog>(IDD_MAIN, kInitial);
     const int anchors[][2] = {{Layout::AnchorStretch, Layout::AnchorStretch},
                               {Layout::AnchorHalf, Layout::AnchorFixed},
                               {Layout::AnchorMove, Layout::AnchorMove},
@@ -110,7 +111,7 @@ void cdxCDynamicDialogTest::trackSizes() {
     QFETCH(QSize, maximum);
     QFETCH(QSize, expected);
 
-    ProbeDialog dialog(102, kInitial);
+    ProbeDialog dialog(IDD_MAIN, kInitial);
     dialog.m_nResizeDirections = directions;
     dialog.m_szMaximum = maximum;
     dialog.show();

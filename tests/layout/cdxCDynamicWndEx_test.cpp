@@ -1,6 +1,7 @@
 #include "layout/PlacementSettings.h"
 #include "layout/ProbeDialog.h"
 #include "layout/TemporaryConfigHome.h"
+#include "resources/ResourceIds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +54,7 @@ Values Stored() {
 }
 
 std::unique_ptr<ProbeDialog> OpenedDialog() {
-    auto dialog = std::make_unique<ProbeDialog>(102, kInitial, ProbeDialog::Placement::Kept);
+    auto dialog = std::make_unique<ProbeDialog>(IDD_MAIN, kInitial, ProbeDialog::Placement::Kept);
     dialog->show();
     return dialog;
 }
@@ -93,8 +94,8 @@ void cdxCDynamicWndExTest::init() {
 void cdxCDynamicWndExTest::placementNames_data() {
     QTest::addColumn<unsigned int>("templateId");
     QTest::addColumn<QString>("section");
-    QTest::newRow("main window") << 102u << "WindowPositions/ID=0x00000066";
-    QTest::newRow("message viewer") << 270u << "WindowPositions/ID=0x0000010e";
+    QTest::newRow("main window") << unsigned{IDD_MAIN} << "WindowPositions/ID=0x00000066";
+    QTest::newRow("message viewer") << unsigned{IDD_VIEWER} << "WindowPositions/ID=0x0000010e";
     QTest::newRow("widest id") << 0xFFFFFFFFu << "WindowPositions/ID=0xffffffff";
 }
 
@@ -118,7 +119,7 @@ void cdxCDynamicWndExTest::savesAndRestores() {
     QFETCH(QString, end);
     QFETCH(Values, expected);
 
-    auto dialog = std::make_unique<ProbeDialog>(102, kInitial, ProbeDialog::Placement::Kept);
+    auto dialog = std::make_unique<ProbeDialog>(IDD_MAIN, kInitial, ProbeDialog::Placement::Kept);
     if (end == "modal") {
         QTimer::singleShot(0, dialog.get(), [&dialog] {
             dialog->setGeometry(kSaved);

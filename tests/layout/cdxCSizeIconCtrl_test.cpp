@@ -1,6 +1,7 @@
 #include "layout/ProbeDialog.h"
 #include "layout/TemporaryConfigHome.h"
 #include "layout/cdxCSizeIconCtrl.h"
+#include "resources/ResourceIds.h"
 
 #include <QObject>
 #include <QTest>
@@ -25,7 +26,7 @@ private slots:
 };
 
 void cdxCSizeIconCtrlTest::sitsInTheBottomRightCorner() {
-    ProbeDialog dialog(102, kInitial);
+    ProbeDialog dialog(IDD_MAIN, kInitial);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const cdxCSizeIconCtrl* grip = dialog.m_pSizeGrip;
@@ -56,7 +57,7 @@ void cdxCSizeIconCtrlTest::hiddenWhileMaximised() {
     QFETCH(bool, visibleWhileMaximised);
     QFETCH(bool, visibleWhenRestored);
 
-    ProbeDialog dialog(102, kInitial);
+    ProbeDialog dialog(IDD_MAIN, kInitial);
     dialog.show();
     cdxCSizeIconCtrl* grip = dialog.m_pSizeGrip;
     QVERIFY(grip);
@@ -72,7 +73,7 @@ void cdxCSizeIconCtrlTest::hiddenWhileMaximised() {
 }
 
 void cdxCSizeIconCtrlTest::noGripWithoutTheFlag() {
-    ProbeDialog dialog(102, kInitial);
+    ProbeDialog dialog(IDD_MAIN, kInitial);
     dialog.m_nLayoutFlags &= ~cdxCDynamicWnd::LAYOUT_SIZE_GRIP;
     dialog.show();
     QVERIFY(!dialog.m_pSizeGrip);

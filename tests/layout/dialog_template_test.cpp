@@ -7,9 +7,9 @@
 #include "resources/ActiveLanguage.h"
 #include "resources/Bitmap.h"
 #include "resources/CompiledLanguages.h"
-#include "resources/ControlIds.h"
 #include "resources/FindTemplate.h"
 #include "resources/LanguageFallbackChain.h"
+#include "resources/ResourceIds.h"
 #include "resources/TemplateStyles.h"
 #include "layout/CTemplateDialog.h"
 #include "layout/DialogBaseUnits.h"
@@ -221,7 +221,7 @@ private slots:
     }
 
     void windowFlagsFollowTheStyles_data() {
-        QTest::addColumn<int>("templateId");
+        QTest::addColumn<std::uint16_t>("templateId");
         QTest::addColumn<bool>("title");
         QTest::addColumn<bool>("closeButton");
         QTest::addColumn<bool>("minimizeButton");
@@ -232,17 +232,17 @@ private slots:
         constexpr bool yes = true;
         constexpr bool no = false;
         // clang-format off
-        //                              title  close  minimise on top sizable drops  app window
-        QTest::newRow("102 main")    << 102 << yes << yes << no  << no  << no  << yes << yes;
-        QTest::newRow("107 working") << 107 << no  << no  << no  << yes << no  << no  << no;
-        QTest::newRow("108 progress")<< 108 << no  << no  << no  << no  << no  << no  << no;
-        QTest::newRow("131 password")<< 131 << yes << yes << no  << no  << no  << no  << no;
+        // The template, then: title, close, minimise, on top, sizable, drops, app window.
+        QTest::newRow("main")    << IDD_MAIN       << yes << yes << no  << no  << no  << yes << yes;
+        QTest::newRow("working") << IDD_WORKING    << no  << no  << no  << yes << no  << no  << no;
+        QTest::newRow("progress")<< IDD_PROGRESS   << no  << no  << no  << no  << no  << no  << no;
+        QTest::newRow("password")<< IDD_PASSPHRASE << yes << yes << no  << no  << no  << no  << no;
         // No system menu, so no caption buttons at all, the minimise box included.
-        QTest::newRow("270 viewer")  << 270 << yes << no  << no  << no  << yes << no  << no;
+        QTest::newRow("viewer")  << IDD_VIEWER     << yes << no  << no  << no  << yes << no  << no;
         // clang-format on
     }
     void windowFlagsFollowTheStyles() {
-        QFETCH(int, templateId);
+        QFETCH(std::uint16_t, templateId);
         QFETCH(bool, title);
         QFETCH(bool, closeButton);
         QFETCH(bool, minimizeButton);
@@ -268,8 +268,8 @@ private slots:
 
     void passwordEditsMaskWithABlackCircle() {
         QDialog dialog;
-        Build(dialog, 131, LANGID_ENGLISH);
-        for (const int id : {1002, 1008}) {
+        Build(dialog, IDD_PASSPHRASE, LANGID_ENGLISH);
+        for (const int id : {IDC_PASSWORD, IDC_CONFIRM}) {
             auto* edit = GetDlgItemAs<QLineEdit>(dialog, id);
             QVERIFY(edit != nullptr);
             QTest::keyClicks(edit, QStringLiteral("pa5"));
@@ -288,17 +288,19 @@ private slots:
 
     void templateDialogUsesTheActiveLanguageAndFindsControlsById() {
         SetActiveLanguage(1031);
-        const CTemplateDialog german(102);
+        const CTemplateDialog german(IDD_MAIN);
         SetActiveLanguage(0x0419); // no Russian resources: English serves
-        const CTemplateDialog fallback(131);
+        const CTemplateDialog fallback(IDD_PASSPHRASE);
         const CTemplateDialog missing(1);
         SetActiveLanguage(LANGID_ENGLISH);
 
-        QCOMPARE(german.ControlAs<QPushButton>(1008)->text(), QStringLiteral("&Verschlüsseln"));
-        QCOMPARE(german.Template(), FindDialogTemplate(102, 1031));
-        QCOMPARE(fallback.Control(1019)->metaObject()->className(), "QLabel");
-        QCOMPARE(fallback.ControlAs<QLabel>(1019)->text(), QStringLiteral("Password"));
-        QCOMPARE(fallback.ControlAs<QPushButton>(1019), nullptr);
+        QCOMPARE(german.ControlAs<QPushButton>(IDC_ENCRYPT)->text(),
+                 QStringLiteral("&Verschlüsseln"));
+        QCOMPARE(german.Template(), FindDialogTemplate(IDD_MAIN, 1031));
+        QCOMPARE(fallback.Control(IDC_PASSWORD_LABEL)->metaObject()->className(), "QLabel");
+        QCOMPARE(fallback.ControlAs<QLabel>(IDC_PASSWORD_LABEL)->text(),
+                 QStringLiteral("Password"));
+        QCOMPARE(fallback.ControlAs<QPushButton>(IDC_PASSWORD_LABEL), nullptr);
         QCOMPARE(fallback.Control(4711), nullptr);
         QCOMPARE(missing.Template(), nullptr);
         QVERIFY(Controls(missing).empty());

@@ -1,5 +1,6 @@
 #include "PngInfo.h"
 #include "resources/Bitmap.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ TEST(Bitmap, LogoIsAWhole249By36RgbaPng) {
 }
 
 TEST(Bitmap, OtherIdsAreEmpty) {
-    const std::uint16_t ids[] = {0, 128, 130, 136, 143, 145};
+    const std::uint16_t ids[] = {
+        0, IDI_PROGRAM_ICON, IDI_DOCUMENT_ICON, IDR_LICENCE_TEXT, IDB_LOGO - 1, IDB_LOGO + 1};
     for (const std::uint16_t id : ids) {
         const BitmapImage image = FindBitmap(id);
         EXPECT_TRUE(image.png.empty()) << id;

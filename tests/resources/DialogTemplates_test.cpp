@@ -1,6 +1,7 @@
 #include "resources/CompiledLanguages.h"
 #include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "resources/TestLanguages.h"
 
 #include <cstdint>
@@ -12,8 +13,8 @@
 namespace {
 
 // clang-format off
-// The English templates as the resource script has them: styles as raw
-// numbers, so the named style combinations are checked too.
+// The English templates as the resource script has them: ids and styles as
+// raw numbers, so the named ids and style combinations are checked too.
 constexpr DialogControl kAbout[] = {
     {1, "BUTTON", "OK", 0x50030001, 0, {223, 67, 50, 16}},
     {-1, "STATIC", "Copyright © 2026 Brellic. All rights reserved.", 0x50020000, 0,
@@ -98,25 +99,25 @@ struct Deviation {
 };
 
 constexpr Deviation kDeviations[] = {
-    {kAllTranslations, 0, 100, -1, Field::Width, 108},
-    {kAllTranslations, 0, 108, 2, Field::Style, 0x50010000},
-    {kAllTranslations, 0, 108, -1, Field::Width, 21},
-    {kAllTranslations, kDutch, 131, -1, Field::Width, 21},
-    {kDutch, 0, 131, 1002, Field::X, 99},
-    {kDutch, 0, 131, 1002, Field::Width, 201},
-    {kDutch, 0, 131, 1008, Field::X, 99},
-    {kDutch, 0, 131, 1008, Field::Width, 201},
-    {kDutch, 0, 131, 1019, Field::Width, 83},
-    {kDutch, 0, 131, 1020, Field::Width, 83},
-    {kGerman, 0, 102, kFrame, Field::Width, 417},
-    {kGerman, 0, 102, 1001, Field::Width, 403},
-    {kGerman, 0, 102, 1008, Field::X, 287},
-    {kGerman, 0, 102, 1007, Field::X, 337},
-    {kGerman, 0, 102, 1004, Field::X, 260},
-    {kGerman, 0, 102, 1005, Field::X, 310},
-    {kGerman, 0, 102, 1006, Field::X, 360},
-    {kGerman, 0, 102, 1, Field::X, 360},
-    {kGerman, 0, 102, 1017, Field::Width, 342},
+    {kAllTranslations, 0, IDD_ABOUTBOX, IDC_STATIC, Field::Width, 108},
+    {kAllTranslations, 0, IDD_PROGRESS, IDCANCEL, Field::Style, 0x50010000},
+    {kAllTranslations, 0, IDD_PROGRESS, IDC_STATIC, Field::Width, 21},
+    {kAllTranslations, kDutch, IDD_PASSPHRASE, IDC_STATIC, Field::Width, 21},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_PASSWORD, Field::X, 99},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_PASSWORD, Field::Width, 201},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_CONFIRM, Field::X, 99},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_CONFIRM, Field::Width, 201},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_PASSWORD_LABEL, Field::Width, 83},
+    {kDutch, 0, IDD_PASSPHRASE, IDC_CONFIRM_LABEL, Field::Width, 83},
+    {kGerman, 0, IDD_MAIN, kFrame, Field::Width, 417},
+    {kGerman, 0, IDD_MAIN, IDC_TEXT, Field::Width, 403},
+    {kGerman, 0, IDD_MAIN, IDC_ENCRYPT, Field::X, 287},
+    {kGerman, 0, IDD_MAIN, IDC_DECRYPT, Field::X, 337},
+    {kGerman, 0, IDD_MAIN, IDC_COPY_ALL, Field::X, 260},
+    {kGerman, 0, IDD_MAIN, IDC_PASTE, Field::X, 310},
+    {kGerman, 0, IDD_MAIN, IDC_CLEAR, Field::X, 360},
+    {kGerman, 0, IDD_MAIN, IDOK, Field::X, 360},
+    {kGerman, 0, IDD_MAIN, IDC_HINT, Field::Width, 342},
 };
 
 bool Applies(const Deviation& deviation, std::uint16_t langId) {
@@ -227,18 +228,19 @@ TEST(DialogTemplates, EveryLanguageHasTheDesignedTemplates) {
 
 TEST(DialogTemplates, MainWindowCaptionIsTheApplicationTitle) {
     for (const LanguageResources* language : InterfaceLanguages()) {
-        if (const DialogTemplate* main = OwnDialog(*language, 102)) {
-            EXPECT_EQ(main->caption, LoadText(57344, language->langId)) << language->langId;
+        if (const DialogTemplate* main = OwnDialog(*language, IDD_MAIN)) {
+            EXPECT_EQ(main->caption, LoadText(kApplicationTitleId, language->langId))
+                << language->langId;
         }
     }
 }
 
 TEST(DialogTemplates, FindControlTakesTheFirstWithTheId) {
     const DialogTemplate& password = kEnglish[4];
-    ASSERT_NE(FindControl(password, 1009), nullptr);
-    EXPECT_EQ(FindControl(password, 1009)->text, "&Show Typing");
-    EXPECT_EQ(FindControl(password, -1)->imageId, 128);
-    EXPECT_EQ(FindControl(password, 1471), nullptr);
+    ASSERT_NE(FindControl(password, IDC_SHOW_TYPING), nullptr);
+    EXPECT_EQ(FindControl(password, IDC_SHOW_TYPING)->text, "&Show Typing");
+    EXPECT_EQ(FindControl(password, IDC_STATIC)->imageId, IDI_PROGRAM_ICON);
+    EXPECT_EQ(FindControl(password, IDC_VIEWER_TEXT), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "resources/CompiledLanguages.h"
 #include "resources/FindTemplate.h"
 #include "resources/LanguageFallbackChain.h"
+#include "resources/ResourceIds.h"
 #include "resources/TestLanguages.h"
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr std::uint16_t kDialogIds[] = {100, 102, 107, 108, 131, 134, 270};
-constexpr std::uint16_t kContextMenu = 132;
+constexpr std::uint16_t kDialogIds[] = {IDD_ABOUTBOX,   IDD_MAIN,    IDD_WORKING, IDD_PROGRESS,
+                                        IDD_PASSPHRASE, IDD_LICENCE, IDD_VIEWER};
 constexpr std::uint16_t kPrimaryMask = 0x03FF;
 
 template <typename Entry>
@@ -35,9 +36,9 @@ void ExpectFoundIn(std::uint16_t query, std::uint16_t owner) {
         ASSERT_NE(expected, nullptr) << std::dec << "dialog " << id;
         EXPECT_EQ(FindDialogTemplate(id, query), expected) << std::dec << "dialog " << id;
     }
-    const MenuTemplate* menu = Own(owner, &LanguageResources::menus, kContextMenu);
+    const MenuTemplate* menu = Own(owner, &LanguageResources::menus, IDR_CONTEXT_MENU);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(FindMenuTemplate(kContextMenu, query), menu);
+    EXPECT_EQ(FindMenuTemplate(IDR_CONTEXT_MENU, query), menu);
 }
 
 TEST(FindTemplate, RegionalVariantsFindTheirLanguage) {
@@ -65,8 +66,10 @@ TEST(FindTemplate, LanguagesWithoutResourcesFallBackToEnglish) {
 }
 
 TEST(FindTemplate, UnknownIdsFindNothing) {
-    constexpr std::uint16_t kNoDialog[] = {0, 101, 132, 136, 144, 999};
-    constexpr std::uint16_t kNoMenu[] = {0, 100, 131, 133};
+    // Next to a stored id, of another kind of resource, or far from any.
+    constexpr std::uint16_t kNoDialog[] = {
+        0, IDD_ABOUTBOX + 1, IDR_CONTEXT_MENU, IDR_LICENCE_TEXT, IDB_LOGO, 999};
+    constexpr std::uint16_t kNoMenu[] = {0, IDD_ABOUTBOX, IDD_PASSPHRASE, IDR_CONTEXT_MENU + 1};
     for (const std::uint16_t id : kNoDialog) {
         EXPECT_EQ(FindDialogTemplate(id, 1031), nullptr) << id;
     }
@@ -78,10 +81,11 @@ TEST(FindTemplate, UnknownIdsFindNothing) {
 TEST(FindTemplate, WithoutALanguageUsesTheActiveOne) {
     const std::uint16_t saved = ActiveLanguage();
     SetActiveLanguage(0x0C07);
-    EXPECT_EQ(FindDialogTemplate(102), FindDialogTemplate(102, 1031));
-    EXPECT_EQ(FindMenuTemplate(kContextMenu), FindMenuTemplate(kContextMenu, 1031));
+    EXPECT_EQ(FindDialogTemplate(IDD_MAIN), FindDialogTemplate(IDD_MAIN, 1031));
+    EXPECT_EQ(FindMenuTemplate(IDR_CONTEXT_MENU), FindMenuTemplate(IDR_CONTEXT_MENU, 1031));
     SetActiveLanguage(0x0412);
-    EXPECT_EQ(FindDialogTemplate(131), FindDialogTemplate(131, LANGID_ENGLISH));
+    EXPECT_EQ(FindDialogTemplate(IDD_PASSPHRASE),
+              FindDialogTemplate(IDD_PASSPHRASE, LANGID_ENGLISH));
     SetActiveLanguage(saved);
 }
 

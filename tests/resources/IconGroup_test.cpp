@@ -1,5 +1,6 @@
 #include "PngInfo.h"
 #include "resources/IconGroup.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,7 +37,13 @@ TEST(IconGroup, TheDocumentIconIsNotTheProgramIcon) {
 }
 
 TEST(IconGroup, OtherIdsHaveNoImages) {
-    const std::uint16_t ids[] = {0, 1, 127, 129, 131, 136, 144};
+    const std::uint16_t ids[] = {0,
+                                 1,
+                                 IDI_PROGRAM_ICON - 1,
+                                 IDI_PROGRAM_ICON + 1,
+                                 IDI_DOCUMENT_ICON + 1,
+                                 IDR_LICENCE_TEXT,
+                                 IDB_LOGO};
     for (const std::uint16_t id : ids) {
         EXPECT_TRUE(FindIconGroup(id).empty()) << id;
     }

@@ -2,6 +2,7 @@
 #include "resources/CompiledLanguages.h"
 #include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -11,12 +12,12 @@ namespace {
 
 std::vector<std::uint32_t> ProgramStringIds() {
     std::vector<std::uint32_t> ids;
-    for (std::uint32_t id = 101; id <= 143; ++id) {
+    for (std::uint32_t id = kAboutEntryId; id <= kWebLinkTargetId; ++id) {
         ids.push_back(id);
     }
-    ids.push_back(145); // remote locations in a drop
-    ids.push_back(146); // a password the code page cannot hold
-    ids.push_back(57344);
+    ids.push_back(kNotLocalFilesId);
+    ids.push_back(kPasswordLosesCharactersId);
+    ids.push_back(kApplicationTitleId);
     return ids;
 }
 
@@ -40,13 +41,15 @@ TEST(EnglishStrings, TextsAreExact) {
         const char* text;
     };
     const Row rows[] = {
-        {107, "%s due to an error."},
-        {112, "%s.\nThe error returned was %08X."},
-        {113, "%s because the output file could not be created.\n\nPlease ensure the output "
-              "location is not read only and that the output file does not exist."},
-        {131, "Error. The source path is too long to add the \".qmx\" extension.\n\n(\"%s\")"},
-        {143, "https://quiralis.example/reader"},
-        {57344, "Quiralis Reader"},
+        {kFailedReasonId, "%s due to an error."},
+        {kGenericReasonId, "%s.\nThe error returned was %08X."},
+        {kOutputFailedReasonId,
+         "%s because the output file could not be created.\n\nPlease ensure the output "
+         "location is not read only and that the output file does not exist."},
+        {kPathTooLongId,
+         "Error. The source path is too long to add the \".qmx\" extension.\n\n(\"%s\")"},
+        {kWebLinkTargetId, "https://quiralis.example/reader"},
+        {kApplicationTitleId, "Quiralis Reader"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(LoadText(row.id, LANGID_ENGLISH), row.text) << "id " << row.id;
@@ -54,7 +57,9 @@ TEST(EnglishStrings, TextsAreExact) {
 }
 
 TEST(LoadText, MissingIdIsEmpty) {
-    for (const std::uint32_t id : {0u, 100u, 144u, 57343u, 70000u}) {
+    // Next to a stored id, or far from any.
+    for (const std::uint32_t id :
+         {0u, kAboutEntryId - 1, kWebLinkTargetId + 1, kApplicationTitleId - 1, 70000u}) {
         EXPECT_EQ(LoadText(id, LANGID_ENGLISH), "") << "id " << id;
     }
 }
@@ -80,7 +85,7 @@ TEST(LoadText, OtherLanguagesFallBackToEnglish) {
     // English (UK), Korean and a LANGID no platform defines.
     for (const std::uint16_t langId :
          {std::uint16_t{0x0809}, std::uint16_t{0x0412}, std::uint16_t{0x03FF}}) {
-        EXPECT_EQ(LoadText(57344, langId), "Quiralis Reader") << std::hex << langId;
+        EXPECT_EQ(LoadText(kApplicationTitleId, langId), "Quiralis Reader") << std::hex << langId;
     }
 }
 
@@ -88,7 +93,7 @@ TEST(LoadText, UsesTheActiveLanguage) {
     const std::uint16_t saved = ActiveLanguage();
     SetActiveLanguage(0x0809);
     EXPECT_EQ(ActiveLanguage(), 0x0809);
-    EXPECT_EQ(LoadText(116), "Are you sure you wish to exit?");
+    EXPECT_EQ(LoadText(kExitQuestionId), "Are you sure you wish to exit?");
     SetActiveLanguage(saved);
 }
 

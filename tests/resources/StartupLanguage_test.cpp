@@ -1,6 +1,7 @@
 #include "platform/TestEnvironment.h"
 #include "resources/ActiveLanguage.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "resources/StartupLanguage.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ TEST_F(StartupLanguageTest, NoStoredValueKeepsTheDefaultAndWritesNothing) {
     const StartupLanguage choice = ApplyStartupLanguage();
     EXPECT_EQ(choice.langId, kGerman);
     EXPECT_EQ(ActiveLanguage(), kGerman);
-    EXPECT_EQ(choice.title, LoadText(57344, kGerman));
+    EXPECT_EQ(choice.title, LoadText(kApplicationTitleId, kGerman));
     EXPECT_TRUE(fs::is_empty(config_));
 }
 
@@ -93,10 +94,10 @@ TEST_F(StartupLanguageTest, SettingsAreFoundUnderTheDefaultLanguagesTitle) {
     // The title, and with it the settings' name, follows the default language
     // even when the stored value selects another.
     SetSessionLocale("fr_FR.UTF-8");
-    StoreLangId(LoadText(57344, kFrench), "1031");
+    StoreLangId(LoadText(kApplicationTitleId, kFrench), "1031");
     const StartupLanguage choice = ChooseStartupLanguage();
     EXPECT_EQ(choice.langId, kGerman);
-    EXPECT_EQ(choice.title, LoadText(57344, kFrench));
+    EXPECT_EQ(choice.title, LoadText(kApplicationTitleId, kFrench));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "resources/FormatText.h"
 #include "resources/LanguageFallbackChain.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -46,15 +47,16 @@ TEST_F(TranslatedMessagesTest, LeadInAndReasonJoinIntoSentences) {
     };
     for (const Row& row : rows) {
         SetActiveLanguage(row.langId);
-        const std::string leadIn = FormatText(LoadText(127), "a.txt");
+        const std::string leadIn = FormatText(LoadText(kNotDecryptedId), "a.txt");
         EXPECT_EQ(ComposeResultMessage(leadIn, RC_WRONG_PASSWORD), row.wrongPassword) << row.langId;
         EXPECT_EQ(ComposeResultMessage(leadIn, RC_NOT_FOUND), row.generic) << row.langId;
     }
 }
 
 TEST_F(TranslatedMessagesTest, PolishWordsTheTwoQuiralisNotesApart) {
-    EXPECT_EQ(LoadText(105, LANGID_ENGLISH), LoadText(123, LANGID_ENGLISH));
-    EXPECT_NE(LoadText(105, 1045), LoadText(123, 1045));
+    EXPECT_EQ(LoadText(kEncryptedNoteId, LANGID_ENGLISH),
+              LoadText(kArmourCommentId, LANGID_ENGLISH));
+    EXPECT_NE(LoadText(kEncryptedNoteId, 1045), LoadText(kArmourCommentId, 1045));
 }
 
 } // namespace

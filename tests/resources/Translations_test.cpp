@@ -1,5 +1,6 @@
 #include "resources/CompiledLanguages.h"
 #include "resources/LanguageFallbackChain.h"
+#include "resources/ResourceIds.h"
 #include "resources/TestLanguages.h"
 
 #include <algorithm>
@@ -21,12 +22,12 @@ const LanguageResources& English() {
 
 std::vector<std::uint16_t> ProgramStringIds() {
     std::vector<std::uint16_t> ids;
-    for (std::uint16_t id = 101; id <= 143; ++id) {
+    for (std::uint16_t id = kAboutEntryId; id <= kWebLinkTargetId; ++id) {
         ids.push_back(id);
     }
-    ids.push_back(145); // remote locations in a drop
-    ids.push_back(146); // a password the code page cannot hold
-    ids.push_back(57344);
+    ids.push_back(kNotLocalFilesId);
+    ids.push_back(kPasswordLosesCharactersId);
+    ids.push_back(kApplicationTitleId);
     return ids;
 }
 
@@ -150,7 +151,9 @@ TEST(Translations, KeepFormatsMnemonicsAndLineBreaks) {
             EXPECT_EQ(Specifiers(*text), Specifiers(*original)) << "id " << id;
             EXPECT_EQ(Mnemonics(*text).size(), Mnemonics(*original).size()) << "id " << id;
         }
-        constexpr std::uint16_t kMultiLine[] = {112, 113, 124, 125, 131, 146};
+        constexpr std::uint16_t kMultiLine[] = {kGenericReasonId,     kOutputFailedReasonId,
+                                                kForceViewerNoticeId, kAlreadyExistsId,
+                                                kPathTooLongId,       kPasswordLosesCharactersId};
         for (const std::uint16_t id : kMultiLine) {
             EXPECT_EQ(LineBreaks(*OwnText(language, id)), LineBreaks(*OwnText(english, id)))
                 << "id " << id;
@@ -162,14 +165,14 @@ TEST(Translations, FixedTextsStayFixed) {
     const LanguageResources& english = English();
     ForEachTranslation([&](const LanguageResources& language) {
         // The armour lines belong to the message format, the address to the web.
-        constexpr std::uint16_t kFixed[] = {103, 104, 143};
+        constexpr std::uint16_t kFixed[] = {kArmourBeginId, kArmourEndId, kWebLinkTargetId};
         for (const std::uint16_t id : kFixed) {
             EXPECT_EQ(OwnText(language, id), OwnText(english, id)) << "id " << id;
         }
         const std::string_view title = language.langId == 1036   ? "Visionneuse Quiralis"
                                        : language.langId == 1041 ? "Quiralis リーダー"
                                                                  : "Quiralis Reader";
-        EXPECT_EQ(OwnText(language, 57344), title);
+        EXPECT_EQ(OwnText(language, kApplicationTitleId), title);
     });
 }
 
@@ -218,14 +221,14 @@ TEST(Translations, ContextMenuHasTheDesignedItems) {
         ASSERT_NE(row, std::end(rows)) << "a language the program does not ship";
         ASSERT_EQ(language.menus.size(), 1u);
         const MenuTemplate& menu = language.menus[0];
-        EXPECT_EQ(menu.id, 132);
+        EXPECT_EQ(menu.id, IDR_CONTEXT_MENU);
         ASSERT_EQ(menu.items.size(), 4u);
-        EXPECT_EQ(menu.items[0].command, 32771);
+        EXPECT_EQ(menu.items[0].command, ID_MENU_COPY);
         EXPECT_EQ(menu.items[0].text, row->copy);
-        EXPECT_EQ(menu.items[1].command, 32772);
+        EXPECT_EQ(menu.items[1].command, ID_MENU_PASTE);
         EXPECT_EQ(menu.items[1].text, row->paste);
         EXPECT_TRUE(menu.items[2].IsSeparator());
-        EXPECT_EQ(menu.items[3].command, 32773);
+        EXPECT_EQ(menu.items[3].command, ID_MENU_SELECT_ALL);
         EXPECT_EQ(menu.items[3].text, row->selectAll);
     });
 }

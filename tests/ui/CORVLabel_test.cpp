@@ -1,4 +1,5 @@
 #include "layout/DlgItem.h"
+#include "resources/ResourceIds.h"
 #include "ui/CORVLabel.h"
 #include "ui/LinkOpener.h"
 
@@ -11,8 +12,6 @@
 #include <QWindow>
 
 namespace {
-
-constexpr int kLabelId = 1010;
 
 // A dialog as the builder makes one: a button, a plain static that lets
 // clicks through, a second button.
@@ -27,7 +26,7 @@ struct ProbeDialog {
         label->setWordWrap(true);
         label->setFocusPolicy(Qt::NoFocus);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        SetDlgItemId(*label, kLabelId);
+        SetDlgItemId(*label, IDC_WEB_LINK);
         // Overlaps the label, and lies above it in the stacking order.
         cover = new QPushButton("cover", &dialog);
         cover->setGeometry(190, 45, 60, 24);
@@ -52,9 +51,9 @@ private slots:
 
 void CORVLabelTest::takesThePlaceOfTheStatic() {
     ProbeDialog probe;
-    CORVLabel* label = CORVLabel::SubclassDlgItem(probe.dialog, kLabelId);
+    CORVLabel* label = CORVLabel::SubclassDlgItem(probe.dialog, IDC_WEB_LINK);
     QVERIFY(label != nullptr);
-    QCOMPARE(GetDlgItem(probe.dialog, kLabelId), label);
+    QCOMPARE(GetDlgItem(probe.dialog, IDC_WEB_LINK), label);
     QCOMPARE(probe.dialog.findChildren<QLabel*>().size(), 1);
     QCOMPARE(label->text(), QStringLiteral("Visit the site"));
     QCOMPARE(label->geometry(), QRect(10, 50, 200, 16));
@@ -77,7 +76,7 @@ void CORVLabelTest::clicksReachItOnlyOnceItIsALink() {
     QStringList opened;
     ReplaceLinkOpener([&opened](const QString& target) { opened.append(target); });
     ProbeDialog probe;
-    CORVLabel* label = CORVLabel::SubclassDlgItem(probe.dialog, kLabelId);
+    CORVLabel* label = CORVLabel::SubclassDlgItem(probe.dialog, IDC_WEB_LINK);
     label->SetLinkTarget(QStringLiteral("https://example.org/a b"));
     probe.dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&probe.dialog));

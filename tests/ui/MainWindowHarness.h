@@ -6,7 +6,7 @@
 
 #include "jobs/CWorkingProgressDlg.h"
 #include "layout/DlgItem.h"
-#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CQMXReaderDlg.h"
 #include "ui/CWorkingDlg.h"
 
@@ -26,20 +26,6 @@
 #include <functional>
 #include <memory>
 
-namespace ids {
-inline constexpr int kText = 1001;
-inline constexpr int kTest = 1002;
-inline constexpr int kCopyAll = 1004;
-inline constexpr int kPaste = 1005;
-inline constexpr int kClear = 1006;
-inline constexpr int kDecrypt = 1007;
-inline constexpr int kEncrypt = 1008;
-inline constexpr int kPassword = 1002;
-inline constexpr int kConfirm = 1008;
-inline constexpr int kForceViewer = 1016;
-inline constexpr int kViewerText = 1471;
-} // namespace ids
-
 inline std::unique_ptr<CQMXReaderDlg> ShownMainWindow() {
     auto window = std::make_unique<CQMXReaderDlg>();
     window->show();
@@ -48,7 +34,7 @@ inline std::unique_ptr<CQMXReaderDlg> ShownMainWindow() {
 }
 
 inline QPlainTextEdit* TextBox(const QWidget& window) {
-    return GetDlgItemAs<QPlainTextEdit>(window, ids::kText);
+    return GetDlgItemAs<QPlainTextEdit>(window, IDC_TEXT);
 }
 
 inline QPushButton* Button(const QWidget& window, int id) {
@@ -115,13 +101,13 @@ private:
 // confirmation box when it is shown; the viewer box ticked when asked and offered.
 inline DialogAnswers::Answer TypePassword(const QString& password, bool forceViewer = false) {
     return [password, forceViewer](QWidget& dialog) {
-        auto* field = GetDlgItemAs<QLineEdit>(dialog, ids::kPassword);
+        auto* field = GetDlgItemAs<QLineEdit>(dialog, IDC_PASSWORD);
         QTest::keyClicks(field, password);
-        auto* confirm = GetDlgItemAs<QLineEdit>(dialog, ids::kConfirm);
+        auto* confirm = GetDlgItemAs<QLineEdit>(dialog, IDC_CONFIRM);
         if (confirm != nullptr && confirm->isVisible()) {
             QTest::keyClicks(confirm, password);
         }
-        auto* viewerBox = GetDlgItemAs<QCheckBox>(dialog, ids::kForceViewer);
+        auto* viewerBox = GetDlgItemAs<QCheckBox>(dialog, IDC_FORCE_VIEWER);
         if (forceViewer && viewerBox != nullptr && viewerBox->isVisible()) {
             QStyleOptionButton option;
             option.initFrom(viewerBox);
@@ -172,8 +158,8 @@ inline DialogAnswers::Answer AnswerBox(SeenBox& seen, QMessageBox::StandardButto
 // opens while this answer still runs, where the answers' own timer cannot reach it.
 inline DialogAnswers::Answer TypeRefusedPassword(const QString& password, SeenBox& refusal) {
     return [password, &refusal](QWidget& dialog) {
-        TypeText(GetDlgItemAs<QLineEdit>(dialog, ids::kPassword), password);
-        TypeText(GetDlgItemAs<QLineEdit>(dialog, ids::kConfirm), password);
+        TypeText(GetDlgItemAs<QLineEdit>(dialog, IDC_PASSWORD), password);
+        TypeText(GetDlgItemAs<QLineEdit>(dialog, IDC_CONFIRM), password);
         QTimer::singleShot(0, &dialog, [&refusal] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 AnswerBox(refusal, QMessageBox::Ok)(*box);

@@ -1,10 +1,10 @@
 #include "layout/DialogBaseUnits.h"
 #include "layout/DlgItem.h"
 #include "resources/ActiveLanguage.h"
-#include "resources/ControlIds.h"
 #include "resources/FindTemplate.h"
 #include "resources/LicenceText.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/CAboutDlg.h"
 #include "ui/CLicenceAgreementDlg.h"
 #include "ui/CORVLabel.h"
@@ -28,8 +28,6 @@ namespace {
 
 constexpr std::uint16_t kEnglish = 9;
 constexpr std::uint16_t kGerman = 1031;
-constexpr int kWebLinkId = 1010;
-constexpr int kLicenceLinkId = 1014;
 
 QString Text(std::uint32_t id, std::uint16_t langId = kEnglish) {
     return QString::fromStdString(LoadText(id, langId));
@@ -48,7 +46,7 @@ QString Caption(std::uint16_t templateId, std::uint16_t langId) {
 // A control's rectangle as the template lays it out, in the dialog's pixels.
 QRect TemplateRect(const QDialog& dialog, int controlId) {
     const DialogControl* control =
-        FindControl(*FindDialogTemplate(100, ActiveLanguage()), controlId);
+        FindControl(*FindDialogTemplate(IDD_ABOUTBOX, ActiveLanguage()), controlId);
     return MapDialogRect(control->rect, MeasureDialogBaseUnits(dialog.font()));
 }
 
@@ -171,19 +169,20 @@ private slots:
 
 void AboutDialogTest::showsTheVersionOfThisBuild() {
     CAboutDlg about(nullptr);
-    QCOMPARE(about.ControlAs<QLabel>(1012)->text(), QStringLiteral("Version 3.1.0 Build 41"));
+    QCOMPARE(about.ControlAs<QLabel>(IDC_VERSION)->text(),
+             QStringLiteral("Version 3.1.0 Build 41"));
 }
 
 void AboutDialogTest::webLinkLooksLikeALink() {
     CAboutDlg about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    auto* link = about.ControlAs<CORVLabel>(kWebLinkId);
+    auto* link = about.ControlAs<CORVLabel>(IDC_WEB_LINK);
     QVERIFY(link != nullptr);
-    QCOMPARE(link->text(), Text(142));
+    QCOMPARE(link->text(), Text(kWebLinkTextId));
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(link->font().underline());
-    const QRect rect = TemplateRect(about, kWebLinkId);
+    const QRect rect = TemplateRect(about, IDC_WEB_LINK);
     QCOMPARE(PointerAt(about, rect.center()), Qt::PointingHandCursor);
 }
 
@@ -207,8 +206,8 @@ void AboutDialogTest::webLinkOpensExactlyItsTarget() {
     CAboutDlg about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    ClickAt(about, PointIn(TemplateRect(about, kWebLinkId), where), twice);
-    QCOMPARE(opened.targets, opens > 0 ? QStringList{Text(143)} : QStringList{});
+    ClickAt(about, PointIn(TemplateRect(about, IDC_WEB_LINK), where), twice);
+    QCOMPARE(opened.targets, opens > 0 ? QStringList{Text(kWebLinkTargetId)} : QStringList{});
     QCOMPARE(reader.opened, 0);
     QVERIFY(about.isVisible());
 }
@@ -218,19 +217,19 @@ void AboutDialogTest::webLinkReachesTheBrowser() {
     CAboutDlg about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    ClickAt(about, PointIn(TemplateRect(about, kWebLinkId), "on the words"));
-    QCOMPARE(browser.opened, QList<QUrl>{QUrl(Text(143))});
+    ClickAt(about, PointIn(TemplateRect(about, IDC_WEB_LINK), "on the words"));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(Text(kWebLinkTargetId))});
 }
 
 void AboutDialogTest::licenceLinkKeepsTheArrow() {
     CAboutDlg about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    auto* link = about.ControlAs<CORVLabel>(kLicenceLinkId);
+    auto* link = about.ControlAs<CORVLabel>(IDC_LICENCE_LINK);
     QVERIFY(link != nullptr);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(link->font().underline());
-    const QRect rect = TemplateRect(about, kLicenceLinkId);
+    const QRect rect = TemplateRect(about, IDC_LICENCE_LINK);
     QCOMPARE(PointerAt(about, PointIn(rect, "on the words")), Qt::ArrowCursor);
     QCOMPARE(PointerAt(about, PointIn(rect, "far right")), Qt::ArrowCursor);
 }
@@ -255,7 +254,7 @@ void AboutDialogTest::licenceLinkOpensTheLicenceAnywhereInItsRectangle() {
     CAboutDlg about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    ClickAt(about, PointIn(TemplateRect(about, kLicenceLinkId), where));
+    ClickAt(about, PointIn(TemplateRect(about, IDC_LICENCE_LINK), where));
     QCoreApplication::processEvents();
     QCOMPARE(reader.opened, opens);
     if (opens > 0) {
@@ -276,23 +275,23 @@ void AboutDialogTest::linksAreReachedWithTabAndOpenedByKey() {
     QCOMPARE(QApplication::focusWidget(), about.Control(IDOK));
 
     PressOnFocus(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), about.Control(kLicenceLinkId));
+    QCOMPARE(QApplication::focusWidget(), about.Control(IDC_LICENCE_LINK));
     // A window manager gives the About box back its activation, and with it
     // the link its focus, once the licence dialog has closed.
     for (const int key : {Qt::Key_Return, Qt::Key_Space}) {
         PressOnFocus(key);
         QApplication::setActiveWindow(&about);
         QVERIFY(QTest::qWaitForWindowActive(&about));
-        QCOMPARE(QApplication::focusWidget(), about.Control(kLicenceLinkId));
+        QCOMPARE(QApplication::focusWidget(), about.Control(IDC_LICENCE_LINK));
     }
     QCOMPARE(reader.opened, 2);
     QVERIFY(opened.targets.isEmpty());
 
     PressOnFocus(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), about.Control(kWebLinkId));
+    QCOMPARE(QApplication::focusWidget(), about.Control(IDC_WEB_LINK));
     PressOnFocus(Qt::Key_Space);
     PressOnFocus(Qt::Key_Enter);
-    QCOMPARE(opened.targets, (QStringList{Text(143), Text(143)}));
+    QCOMPARE(opened.targets, (QStringList{Text(kWebLinkTargetId), Text(kWebLinkTargetId)}));
     QCOMPARE(reader.opened, 2);
     QVERIFY(about.isVisible());
 
@@ -311,7 +310,7 @@ void AboutDialogTest::okCloses() {
 
 void AboutDialogTest::licenceShowsTheWholeDocumentWithoutByteOrderMark() {
     CLicenceAgreementDlg licence(nullptr);
-    auto* box = licence.ControlAs<QPlainTextEdit>(1001);
+    auto* box = licence.ControlAs<QPlainTextEdit>(IDC_LICENCE_TEXT);
     QVERIFY(box != nullptr);
     const std::span<const std::uint8_t> bytes = LicenceText();
     QVERIFY(bytes.size() > 3);
@@ -370,23 +369,24 @@ void AboutDialogTest::textsFollowTheActiveLanguage() {
     const OpenedTargets opened;
     const LicenceReader reader;
     CAboutDlg about(nullptr);
-    QCOMPARE(about.windowTitle(), Caption(100, langId));
+    QCOMPARE(about.windowTitle(), Caption(IDD_ABOUTBOX, langId));
     if (langId != kEnglish) {
-        QVERIFY(about.windowTitle() != Caption(100, kEnglish));
+        QVERIFY(about.windowTitle() != Caption(IDD_ABOUTBOX, kEnglish));
     }
-    QCOMPARE(about.ControlAs<QLabel>(kWebLinkId)->text(), Text(142, langId));
-    QCOMPARE(about.ControlAs<QLabel>(kLicenceLinkId)->text(),
-             TemplateText(100, kLicenceLinkId, langId));
-    QCOMPARE(about.ControlAs<QLabel>(1012)->text(), QStringLiteral("Version 3.1.0 Build 41"));
+    QCOMPARE(about.ControlAs<QLabel>(IDC_WEB_LINK)->text(), Text(kWebLinkTextId, langId));
+    QCOMPARE(about.ControlAs<QLabel>(IDC_LICENCE_LINK)->text(),
+             TemplateText(IDD_ABOUTBOX, IDC_LICENCE_LINK, langId));
+    QCOMPARE(about.ControlAs<QLabel>(IDC_VERSION)->text(),
+             QStringLiteral("Version 3.1.0 Build 41"));
 
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    ClickAt(about, PointIn(TemplateRect(about, kWebLinkId), "on the words"));
-    QCOMPARE(opened.targets, QStringList{Text(143, langId)});
+    ClickAt(about, PointIn(TemplateRect(about, IDC_WEB_LINK), "on the words"));
+    QCOMPARE(opened.targets, QStringList{Text(kWebLinkTargetId, langId)});
 
     const CLicenceAgreementDlg licence(&about);
-    QCOMPARE(licence.windowTitle(), Caption(134, langId));
-    QCOMPARE(licence.ControlAs<QPlainTextEdit>(1001)->toPlainText(),
+    QCOMPARE(licence.windowTitle(), Caption(IDD_LICENCE, langId));
+    QCOMPARE(licence.ControlAs<QPlainTextEdit>(IDC_LICENCE_TEXT)->toPlainText(),
              LicenceDisplayText(LicenceText(langId)));
 }
 

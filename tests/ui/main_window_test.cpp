@@ -4,6 +4,7 @@
 #include "layout/TemporaryConfigHome.h"
 #include "platform/TestEnvironment.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/CAboutDlg.h"
 
@@ -30,8 +31,8 @@ struct ButtonStates {
 };
 
 ButtonStates StatesOf(const QWidget& window) {
-    return {Button(window, ids::kEncrypt)->isEnabled(), Button(window, ids::kDecrypt)->isEnabled(),
-            Button(window, ids::kCopyAll)->isEnabled(), Button(window, ids::kClear)->isEnabled()};
+    return {Button(window, IDC_ENCRYPT)->isEnabled(), Button(window, IDC_DECRYPT)->isEnabled(),
+            Button(window, IDC_COPY_ALL)->isEnabled(), Button(window, IDC_CLEAR)->isEnabled()};
 }
 
 void CompareStates(const ButtonStates& actual, const ButtonStates& expected) {
@@ -139,9 +140,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(TextBox(*window)->toPlainText().isEmpty());
         CompareStates(StatesOf(*window), {false, false, false, false});
-        QVERIFY(Button(*window, ids::kPaste)->isEnabled());
+        QVERIFY(Button(*window, IDC_PASTE)->isEnabled());
         QVERIFY(Button(*window, IDOK)->isEnabled());
-        QVERIFY(!Button(*window, ids::kTest)->isVisible());
+        QVERIFY(!Button(*window, IDC_TEST_DECRYPT)->isVisible());
         QCOMPARE(window->focusWidget(), TextBox(*window));
         QCOMPARE(TextBox(*window)->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QVERIFY(!window->windowIcon().isNull());
@@ -173,11 +174,11 @@ private slots:
             Type(TextBox(*window), text);
         } else {
             PutOnClipboard(text);
-            Click(*window, ids::kPaste);
+            Click(*window, IDC_PASTE);
         }
         CompareStates(StatesOf(*window), {hasText, decrypt, hasText, hasText});
 
-        Click(*window, ids::kClear);
+        Click(*window, IDC_CLEAR);
         QVERIFY(TextBox(*window)->toPlainText().isEmpty());
         CompareStates(StatesOf(*window), {false, false, false, false});
         QCOMPARE(window->focusWidget(), TextBox(*window));
@@ -186,15 +187,15 @@ private slots:
     void decryptFollowsTheMarkerAsItIsEdited() {
         const auto window = ShownMainWindow();
         Type(TextBox(*window), QString::fromLatin1(kArmourBeginMarker) + "\n");
-        QVERIFY(Button(*window, ids::kDecrypt)->isEnabled());
+        QVERIFY(Button(*window, IDC_DECRYPT)->isEnabled());
         QTest::keyClick(TextBox(*window), Qt::Key_Backspace);
-        QVERIFY(!Button(*window, ids::kDecrypt)->isEnabled());
+        QVERIFY(!Button(*window, IDC_DECRYPT)->isEnabled());
         QTest::keyClick(TextBox(*window), Qt::Key_Home);
         QTest::keyClick(TextBox(*window), Qt::Key_Delete);
         QTest::keyClick(TextBox(*window), Qt::Key_End);
         QTest::keyClicks(TextBox(*window), "y");
-        QVERIFY(!Button(*window, ids::kDecrypt)->isEnabled());
-        QVERIFY(Button(*window, ids::kEncrypt)->isEnabled());
+        QVERIFY(!Button(*window, IDC_DECRYPT)->isEnabled());
+        QVERIFY(Button(*window, IDC_ENCRYPT)->isEnabled());
     }
 
     void copyAll_data() {
@@ -215,7 +216,7 @@ private slots:
         QPlainTextEdit* box = TextBox(*window);
         Type(box, "Hello world\nagain");
         SelectText(*box, anchor, position);
-        Click(*window, ids::kCopyAll);
+        Click(*window, IDC_COPY_ALL);
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QCOMPARE(box->textCursor().anchor(), anchor);
         QCOMPARE(box->textCursor().position(), position);
@@ -244,8 +245,8 @@ private slots:
             data->setImageData(image);
         }
         QApplication::clipboard()->setMimeData(data);
-        Button(*window, ids::kPaste)->setFocus();
-        Click(*window, ids::kPaste);
+        Button(*window, IDC_PASTE)->setFocus();
+        Click(*window, IDC_PASTE);
         QCOMPARE(TextBox(*window)->toPlainText(), expected);
         if (offerText) {
             QCOMPARE(window->focusWidget(), TextBox(*window));
@@ -272,12 +273,12 @@ private slots:
         DialogAnswers answers;
         answers.Then(AnswerBox(seen, answer));
         if (byEscape) {
-            QTest::keyClick(Button(*window, ids::kPaste), Qt::Key_Escape);
+            QTest::keyClick(Button(*window, IDC_PASTE), Qt::Key_Escape);
         } else {
             window->close();
         }
         QVERIFY(answers.AllAnswered());
-        QCOMPARE(seen.text, QString::fromStdString(LoadText(116)));
+        QCOMPARE(seen.text, QString::fromStdString(LoadText(kExitQuestionId)));
         QCOMPARE(seen.caption, ApplicationTitle());
         QCOMPARE(seen.icon, QMessageBox::Question);
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -310,7 +311,7 @@ private slots:
         SeenMenu seen;
         DialogAnswers answers;
         answers.Then(ChooseFromMenu(seen, QString()));
-        RequestContextMenu(*Button(*window, ids::kEncrypt), reason);
+        RequestContextMenu(*Button(*window, IDC_ENCRYPT), reason);
         RequestContextMenu(*window, reason);
         QCOMPARE(answers.AllAnswered(), false);
 
@@ -318,8 +319,8 @@ private slots:
             reason == QContextMenuEvent::Mouse ? TextBox(*window)->viewport() : TextBox(*window);
         RequestContextMenu(*target, reason);
         QVERIFY(answers.AllAnswered());
-        const QStringList expected{"Copy",       "Paste", "-",
-                                   "Select All", "-",     QString::fromStdString(LoadText(101))};
+        const QString about = QString::fromStdString(LoadText(kAboutEntryId));
+        const QStringList expected{"Copy", "Paste", "-", "Select All", "-", about};
         QCOMPARE(seen.items, expected);
         QVERIFY(seen.allEnabled);
         QCOMPARE(seen.position, target->mapToGlobal(target->rect().center()));
@@ -375,7 +376,7 @@ private slots:
         bool aboutShown = false;
         DialogAnswers answers;
         if (!byKey) {
-            answers.Then(ChooseFromMenu(seen, QString::fromStdString(LoadText(101))));
+            answers.Then(ChooseFromMenu(seen, QString::fromStdString(LoadText(kAboutEntryId))));
         }
         answers.Then([&aboutShown](QWidget& dialog) {
             aboutShown = qobject_cast<CAboutDlg*>(&dialog) != nullptr;
@@ -397,11 +398,11 @@ private slots:
         QVERIFY(window->maximumWidth() > initial.width());
         const QRect text = TextBox(*window)->geometry();
         const QRect exit = Button(*window, IDOK)->geometry();
-        const QRect encrypt = Button(*window, ids::kEncrypt)->geometry();
+        const QRect encrypt = Button(*window, IDC_ENCRYPT)->geometry();
         window->resize(initial + QSize(100, 60));
         QCOMPARE(TextBox(*window)->geometry(), text.adjusted(0, 0, 100, 60));
         QCOMPARE(Button(*window, IDOK)->geometry(), exit.translated(100, 60));
-        QCOMPARE(Button(*window, ids::kEncrypt)->geometry(), encrypt.translated(50, 0));
+        QCOMPARE(Button(*window, IDC_ENCRYPT)->geometry(), encrypt.translated(50, 0));
         window->resize(100, 100);
         QCOMPARE(window->size(), window->minimumSize());
         QVERIFY(window->minimumWidth() > 100);
@@ -458,7 +459,7 @@ private slots:
             answers.Then(AnswerBox(seen, QMessageBox::Ok));
         }
         const std::unique_ptr<QMimeData> data(UriList(urls));
-        QWidget* target = onTextBox ? TextBox(*window)->viewport() : GetDlgItem(*window, 1011);
+        QWidget* target = onTextBox ? TextBox(*window)->viewport() : GetDlgItem(*window, IDC_LOGO);
         DropOn(*target, *data);
         QCOMPARE(TextBox(*window)->toPlainText(), QString()); // not dropped as text
         QTRY_VERIFY(answers.AllAnswered() && runs == (handedOver.isEmpty() ? 0 : 1));
@@ -472,7 +473,7 @@ private slots:
         }
         if (!refused.isEmpty()) {
             QCOMPARE(seen.caption, ApplicationTitle());
-            QVERIFY(seen.text.startsWith(QString::fromStdString(LoadText(145))));
+            QVERIFY(seen.text.startsWith(QString::fromStdString(LoadText(kNotLocalFilesId))));
         }
     }
 
@@ -510,7 +511,7 @@ private slots:
         const std::unique_ptr<QMimeData> data(UriList({QUrl::fromLocalFile(file.fileName())}));
         DropOn(*TextBox(*window)->viewport(), *data);
         QTRY_VERIFY(answers.AllAnswered());
-        QCOMPARE(refusal.text, QString::fromStdString(LoadText(146)));
+        QCOMPARE(refusal.text, QString::fromStdString(LoadText(kPasswordLosesCharactersId)));
         QCOMPARE(answers.Unexpected(), 0);
         QVERIFY(!QFile::exists(file.fileName() + ".qmx"));
     }

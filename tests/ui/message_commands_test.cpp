@@ -3,6 +3,7 @@
 #include "layout/TemporaryConfigHome.h"
 #include "platform/TestEnvironment.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/CViewerDlg.h"
 #include "ui/TextBoxContents.h"
@@ -17,7 +18,7 @@ const QString kPassword("Tr0ub4dor&3");
 
 void Paste(const QWidget& window, const QString& text) {
     QApplication::clipboard()->setText(text);
-    Click(window, ids::kPaste);
+    Click(window, IDC_PASTE);
 }
 
 void SelectText(QPlainTextEdit& box, int anchor, int position) {
@@ -31,7 +32,7 @@ void SelectText(QPlainTextEdit& box, int anchor, int position) {
 QString Encrypted(const QWidget& window, bool forceViewer = false) {
     DialogAnswers answers;
     answers.Then(TypePassword(kPassword, forceViewer));
-    Click(window, ids::kEncrypt);
+    Click(window, IDC_ENCRYPT);
     return answers.AllAnswered() ? TextBox(window)->toPlainText() : QString();
 }
 
@@ -82,27 +83,27 @@ private slots:
         const QString armour = Encrypted(*window);
         QVERIFY(armour.startsWith(QString::fromLatin1(kArmourBeginMarker)));
         QVERIFY(armour.endsWith(QString::fromLatin1(kArmourEndMarker)));
-        QVERIFY(armour.contains(QString::fromStdString(LoadText(123))));
-        QVERIFY(Button(*window, ids::kDecrypt)->isEnabled());
+        QVERIFY(armour.contains(QString::fromStdString(LoadText(kArmourCommentId))));
+        QVERIFY(Button(*window, IDC_DECRYPT)->isEnabled());
 
         DialogAnswers answers;
         answers.Then(TypePassword(kPassword));
-        Click(*window, ids::kDecrypt);
+        Click(*window, IDC_DECRYPT);
         QVERIFY(answers.AllAnswered());
         QCOMPARE(answers.Unexpected(), 0);
         QCOMPARE(TextBoxContents(*TextBox(*window)).toUtf8(), text.toUtf8());
-        QVERIFY(!Button(*window, ids::kDecrypt)->isEnabled());
+        QVERIFY(!Button(*window, IDC_DECRYPT)->isEnabled());
     }
 
     void armourInsideOtherTextDecryptsFromTheHiddenButtonToo() {
         const auto window = ShownMainWindow();
         Paste(*window, "secret");
         const QString armour = Encrypted(*window);
-        Click(*window, ids::kClear);
+        Click(*window, IDC_CLEAR);
         Paste(*window, "From: Ann\r\n\r\n" + QString(armour).replace("\r\n", "\n") + "\n-- \nAnn");
         DialogAnswers answers;
         answers.Then(TypePassword(kPassword));
-        Button(*window, ids::kTest)->click();
+        Button(*window, IDC_TEST_DECRYPT)->click();
         QVERIFY(answers.AllAnswered());
         QCOMPARE(TextBox(*window)->toPlainText(), QString("secret"));
     }
@@ -121,24 +122,24 @@ private slots:
             .Then([&shownInViewer](QWidget& dialog) {
                 QVERIFY(qobject_cast<CViewerDlg*>(&dialog) != nullptr);
                 shownInViewer =
-                    GetDlgItemAs<QPlainTextEdit>(dialog, ids::kViewerText)->toPlainText();
+                    GetDlgItemAs<QPlainTextEdit>(dialog, IDC_VIEWER_TEXT)->toPlainText();
                 QTest::mouseClick(GetDlgItem(dialog, IDOK), Qt::LeftButton);
             });
-        Click(*window, ids::kDecrypt);
+        Click(*window, IDC_DECRYPT);
         QVERIFY(answers.AllAnswered());
-        QCOMPARE(notice.text, QString::fromStdString(LoadText(124)));
+        QCOMPARE(notice.text, QString::fromStdString(LoadText(kForceViewerNoticeId)));
         QCOMPARE(notice.caption, ApplicationTitle());
         QCOMPARE(notice.icon, QMessageBox::Warning);
         QCOMPARE(notice.textFormat, Qt::PlainText);
         QCOMPARE(shownInViewer, QString("for your eyes only"));
         QCOMPARE(TextBox(*window)->toPlainText(), armour);
-        QVERIFY(Button(*window, ids::kDecrypt)->isEnabled());
+        QVERIFY(Button(*window, IDC_DECRYPT)->isEnabled());
     }
 
     void cancelledPasswordRestoresTheSelection_data() {
         QTest::addColumn<int>("command");
-        QTest::newRow("Encrypt") << ids::kEncrypt;
-        QTest::newRow("Decrypt") << ids::kDecrypt;
+        QTest::newRow("Encrypt") << IDC_ENCRYPT;
+        QTest::newRow("Decrypt") << IDC_DECRYPT;
     }
 
     void cancelledPasswordRestoresTheSelection() {
@@ -165,10 +166,10 @@ private slots:
         SeenBox refusal;
         DialogAnswers answers;
         answers.Then(TypeRefusedPassword(QString::fromUtf8("пароль"), refusal));
-        Click(*window, ids::kEncrypt);
+        Click(*window, IDC_ENCRYPT);
         QVERIFY(answers.AllAnswered());
         QCOMPARE(answers.Unexpected(), 0);
-        QCOMPARE(refusal.text, QString::fromStdString(LoadText(146)));
+        QCOMPARE(refusal.text, QString::fromStdString(LoadText(kPasswordLosesCharactersId)));
         QCOMPARE(refusal.caption, ApplicationTitle());
         QCOMPARE(TextBox(*window)->toPlainText(), QString("secret words"));
     }
@@ -204,7 +205,7 @@ private slots:
         message = damage == 1   ? Damaged(message)
                   : damage == 2 ? WithoutEndMarker(message)
                                 : message;
-        Click(*window, ids::kClear);
+        Click(*window, IDC_CLEAR);
         Paste(*window, message);
         const QString before = TextBox(*window)->toPlainText();
         SelectText(*TextBox(*window), 3, 9);
@@ -216,7 +217,7 @@ private slots:
             workingBoxOverTheError = WorkingBoxShown(*window);
             AnswerBox(error, QMessageBox::Ok)(box);
         });
-        Click(*window, ids::kDecrypt);
+        Click(*window, IDC_DECRYPT);
         QVERIFY(answers.AllAnswered());
         QVERIFY(!workingBoxOverTheError);
         QCOMPARE(error.text, expected);

@@ -1,8 +1,8 @@
 #include "layout/DlgItem.h"
 #include "layout/PasswordMaskStyle.h"
 #include "layout/TemporaryConfigHome.h"
-#include "resources/ControlIds.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/CPassphraseDlg.h"
 #include "ui/PromptForPassword.h"
 
@@ -23,15 +23,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int IDC_PASSWORD = 1002;
-constexpr int IDC_PROMPT = 1003;
-constexpr int IDC_CONFIRM = 1008;
-constexpr int IDC_SHOW_TYPING = 1009;
-constexpr int IDC_FORCE_VIEWER = 1016;
-constexpr int IDC_CONFIRM_LABEL = 1020;
-constexpr std::uint32_t kDecryptMessagePrompt = 117;
-constexpr std::uint32_t kEncryptMessagePrompt = 118;
 
 enum class Viewer { NotOffered, Unchecked, Checked };
 enum class Ending { ClickOk, Enter, ClickCancel, Escape };
@@ -189,11 +180,11 @@ void PassphraseDialogTest::opensAsItsUseAsks_data() {
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<Viewer>("viewer");
     QTest::addColumn<std::uint32_t>("promptId");
-    QTest::newRow("decrypt") << false << Viewer::NotOffered << kDecryptMessagePrompt;
-    QTest::newRow("encrypt files") << true << Viewer::NotOffered << kEncryptMessagePrompt;
-    QTest::newRow("encrypt a message") << true << Viewer::Unchecked << kEncryptMessagePrompt;
+    QTest::newRow("decrypt") << false << Viewer::NotOffered << kDecryptMessagePromptId;
+    QTest::newRow("encrypt files") << true << Viewer::NotOffered << kEncryptMessagePromptId;
+    QTest::newRow("encrypt a message") << true << Viewer::Unchecked << kEncryptMessagePromptId;
     QTest::newRow("encrypt, viewer already asked for")
-        << true << Viewer::Checked << kEncryptMessagePrompt;
+        << true << Viewer::Checked << kEncryptMessagePromptId;
 }
 
 void PassphraseDialogTest::opensAsItsUseAsks() {
@@ -345,7 +336,7 @@ void PassphraseDialogTest::answersTheCaller() {
         End(dialog, ending);
     });
 
-    QCOMPARE(PromptForPassword(nullptr, bytes, confirm, &viewer, Text(kEncryptMessagePrompt)),
+    QCOMPARE(PromptForPassword(nullptr, bytes, confirm, &viewer, Text(kEncryptMessagePromptId)),
              result);
     QCOMPARE(QByteArray::fromStdString(bytes.String()), password);
     QCOMPARE(viewer, forceViewer);
@@ -447,7 +438,7 @@ void PassphraseDialogTest::encryptsOnlyWithWhatTheCodePageHolds() {
         return;
     }
     QCOMPARE(bytes.String(), std::string("previous"));
-    QCOMPARE(seen.text, Text(146));
+    QCOMPARE(seen.text, Text(kPasswordLosesCharactersId));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.parent, &dialog);

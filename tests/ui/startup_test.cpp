@@ -4,6 +4,7 @@
 #include "resources/ActiveLanguage.h"
 #include "resources/FindTemplate.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
 #include "ui/CQMXReaderApp.h"
 #include "ui/CQMXReaderDlg.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int IDOK = 1;
-constexpr int kEncryptButton = 1008;
 constexpr std::uint16_t kEnglish = 0x0409;
 constexpr std::uint16_t kGerman = 0x0407;
 constexpr std::uint16_t kFrench = 0x040C;
@@ -67,7 +66,7 @@ void StoreLangId(const QString& title, int langId) {
 }
 
 QString TemplateCaption(std::uint16_t langId, int controlId) {
-    const DialogTemplate* dialog = FindDialogTemplate(102, langId);
+    const DialogTemplate* dialog = FindDialogTemplate(IDD_MAIN, langId);
     const DialogControl* control = dialog != nullptr ? FindControl(*dialog, controlId) : nullptr;
     return control != nullptr ? QString::fromUtf8(control->text.data(),
                                                   static_cast<qsizetype>(control->text.size()))
@@ -126,7 +125,8 @@ private slots:
         QCOMPARE(PlacementApplicationTitle(), title);
         QCOMPARE(QSettings().fileName(), SettingsFile(title));
         QCOMPARE(int(ActiveLanguage()), language);
-        QCOMPARE(LoadText(116), LoadText(116, static_cast<std::uint16_t>(language)));
+        QCOMPARE(LoadText(kExitQuestionId),
+                 LoadText(kExitQuestionId, static_cast<std::uint16_t>(language)));
         QCOMPARE(QFile::exists(SettingsFile(title)), storedUnder == title);
     }
 
@@ -137,13 +137,13 @@ private slots:
         QTimer::singleShot(0, [&encryptCaption] {
             auto* window = qobject_cast<CQMXReaderDlg*>(QApplication::activeModalWidget());
             QVERIFY(window != nullptr);
-            encryptCaption = GetDlgItemAs<QPushButton>(*window, kEncryptButton)->text();
+            encryptCaption = GetDlgItemAs<QPushButton>(*window, IDC_ENCRYPT)->text();
             QTest::mouseClick(GetDlgItem(*window, IDOK), Qt::LeftButton);
         });
         CQMXReaderApp app;
         QCOMPARE(app.InitInstance(), false);
-        QCOMPARE(encryptCaption, TemplateCaption(kGerman, kEncryptButton));
-        QVERIFY(encryptCaption != TemplateCaption(kEnglish, kEncryptButton));
+        QCOMPARE(encryptCaption, TemplateCaption(kGerman, IDC_ENCRYPT));
+        QVERIFY(encryptCaption != TemplateCaption(kEnglish, IDC_ENCRYPT));
         QSettings settings;
         QCOMPARE(settings.value("Localisation/LangID").toInt(), int(kGerman));
         QVERIFY(settings.childGroups().contains("WindowPositions"));

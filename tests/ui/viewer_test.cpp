@@ -1,6 +1,6 @@
 #include "layout/DlgItem.h"
 #include "layout/TemporaryConfigHome.h"
-#include "resources/ControlIds.h"
+#include "resources/ResourceIds.h"
 #include "ui/CViewerDlg.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int IDC_TEXT = 1471;
 const QString kClipboardText("already on the clipboard");
 const QString kPrimaryText("already the primary selection");
 
@@ -35,7 +34,7 @@ QString LongText() {
 }
 
 QPlainTextEdit* TextBox(const QWidget& viewer) {
-    return GetDlgItemAs<QPlainTextEdit>(viewer, IDC_TEXT);
+    return GetDlgItemAs<QPlainTextEdit>(viewer, IDC_VIEWER_TEXT);
 }
 
 std::unique_ptr<CViewerDlg> ShownViewer(QWidget* owner = nullptr) {

@@ -1,6 +1,7 @@
 #include "layout/DlgItem.h"
 #include "layout/TemporaryConfigHome.h"
 #include "resources/LoadText.h"
+#include "resources/ResourceIds.h"
 #include "ui/CWorkingDlg.h"
 
 #include <QApplication>
@@ -10,9 +11,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int IDC_TEXT = 1003;
-constexpr std::uint32_t kDecryptingMessage = 119;
 
 class PaintCounter : public QObject {
 public:
@@ -40,9 +38,9 @@ void WorkingDialogTest::standsOnTopWithItsTextPainted() {
     owner.setGeometry(40, 30, 720, 540);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    const QString text = QString::fromStdString(LoadText(kDecryptingMessage));
+    const QString text = QString::fromStdString(LoadText(kDecryptingMessageId));
     CWorkingDlg working(&owner);
-    auto* label = GetDlgItemAs<QLabel>(working, IDC_TEXT);
+    auto* label = GetDlgItemAs<QLabel>(working, IDC_WORKING_TEXT);
     PaintCounter counter;
     label->installEventFilter(&counter);
 
