@@ -18,7 +18,6 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -245,17 +244,3 @@ BENCHMARK(BM_EncryptDrop)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark:
 BENCHMARK(BM_DecryptDrop)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    // Window placements are remembered: keep them out of the user's settings.
-    QTemporaryDir config;
-    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
