@@ -1,28 +1,68 @@
 #!/usr/bin/env bash
-# Times qmx encrypt and decrypt on a file of random data held in memory (tmpfs),
-# side by side with openssl sha1, age and gpg on the same file, several runs
-# each, interleaved. Prints medians, ratios and peak memory.
+# Times qmx in memory (tmpfs), several runs each, interleaved, in two series:
+#  - large: qmx encrypt and decrypt of one file of random data, side by side with
+#    openssl sha1, age and gpg on the same file;
+#  - small: one qmx encrypt call over a folder of many small files of random data,
+#    and one qmx decrypt call over their containers, side by side with cp -r of the
+#    folder, since users hand qmx whole folders of small files at once and the cost
+#    per file then weighs more than the bytes.
+# Prints medians, ranges, peak memory and the ratios of each series.
 #
 #   bench/run-file-bench.sh [SIZE_MIB] [RUNS]      (defaults: 1024 MiB, 5 runs)
 #
+# QMX_BENCH_SERIES=large or small runs one series only (default both);
+# QMX_BENCH_SMALL_COUNT the number of small files (default 1000);
+# QMX_BENCH_SMALL_KIB the size of each, in KiB (default 4);
 # QMX_BENCH_BUILD names the build folder (default build-bench in the repo);
 # QMX_BENCH_DIR a tmpfs folder to work in (default a new one in /dev/shm).
+# For example, the small series alone, quickly:
+#   QMX_BENCH_SERIES=small bench/run-file-bench.sh 0 3
 # A developer tool: installs age, gnupg, time and openssl with apt-get if missing.
 set -euo pipefail
 
 size_mib=${1:-1024}
 runs=${2:-5}
+series=${QMX_BENCH_SERIES:-both}
+small_count=${QMX_BENCH_SMALL_COUNT:-1000}
+small_kib=${QMX_BENCH_SMALL_KIB:-4}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${QMX_BENCH_BUILD:-$repo/build-bench}
 passphrase="qmx bench passphrase"
 
+check_options() {
+    case $series in
+    both | large | small) ;;
+    *)
+        echo "QMX_BENCH_SERIES must be both, large or small, not '$series'" >&2
+        exit 64
+        ;;
+    esac
+    local value
+    for value in "$size_mib" "$runs" "$small_count" "$small_kib"; do
+        if [[ ! $value =~ ^[0-9]+$ ]]; then
+            echo "not a whole number: '$value'" >&2
+            exit 64
+        fi
+    done
+    if ((runs < 1)) || { runs_large && ((size_mib < 1)); } ||
+        { runs_small && ((small_count < 1 || small_kib < 1)); }; then
+        echo "runs, the file size and the small files' count and size must be positive" >&2
+        exit 64
+    fi
+}
+
+runs_large() { [[ $series != small ]]; }
+runs_small() { [[ $series != large ]]; }
+
 need_packages() {
     local missing=()
-    command -v age >/dev/null || missing+=(age)
-    command -v gpg >/dev/null || missing+=(gnupg)
     [[ -x /usr/bin/time ]] || missing+=(time)
-    command -v openssl >/dev/null || missing+=(openssl)
-    command -v script >/dev/null || missing+=(bsdutils)
+    if runs_large; then
+        command -v age >/dev/null || missing+=(age)
+        command -v gpg >/dev/null || missing+=(gnupg)
+        command -v openssl >/dev/null || missing+=(openssl)
+        command -v script >/dev/null || missing+=(bsdutils)
+    fi
     if ((${#missing[@]})); then
         echo "installing: ${missing[*]}"
         apt-get install -y "${missing[@]}" >/dev/null 2>&1 ||
@@ -39,9 +79,18 @@ build_qmx() {
     qmx=$build/app/cli/qmx
 }
 
-# Input, container, age and gpg outputs live at once, plus one decrypted copy.
+# Large: input, container, age and gpg outputs live at once, plus one decrypted copy.
+# Small: the folder, its cp -r copy, the encrypted copy with its containers, and the
+# decrypted folder with its containers; tmpfs takes whole pages per file.
 check_memory() {
-    local need_kib=$((size_mib * 1024 * 6))
+    local need_kib=0
+    if runs_large; then
+        need_kib=$((size_mib * 1024 * 6))
+    fi
+    if runs_small; then
+        local pages_kib=$(((small_kib + 3) / 4 * 4 + 4))
+        need_kib=$((need_kib + small_count * pages_kib * 6))
+    fi
     local avail_kib shm_kib
     avail_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
     shm_kib=$(df -k --output=avail "$work" | tail -1)
@@ -68,7 +117,8 @@ make_workdir() {
 
 cleanup() {
     gpgconf --homedir "$work/gnupg" --kill gpg-agent >/dev/null 2>&1 || true
-    rm -rf "${work:?}/data" "$work"/data.* "$work/gnupg" "$work/pass" "$work/times"
+    rm -rf "${work:?}/data" "$work"/data.* "$work/gnupg" "$work/pass" "$work/times" \
+        "$work/small"
     [[ -n ${QMX_BENCH_DIR:-} ]] || rmdir "$work" 2>/dev/null || true
 }
 
@@ -125,6 +175,41 @@ one_round() {
     check_same "$work/data.plain" gpg
 }
 
+make_small_files() {
+    local src="$work/small/files" width
+    mkdir -p "$src"
+    width=$((${#small_count} > 4 ? ${#small_count} : 4))
+    head -c "$((small_count * small_kib * 1024))" /dev/urandom |
+        split -b "$((small_kib * 1024))" -d -a "$width" - "$src/f"
+}
+
+# Every run does the same work on fresh folders, with no output there yet: the cp -r
+# copy, a copy of the originals encrypted in place, and a folder holding only their
+# containers (decrypt -o names the output of a single file), decrypted in place. The
+# copying and the checks stay outside the timings.
+small_round() {
+    local src="$work/small/files" copy="$work/small/copy" enc="$work/small/enc"
+    local dec="$work/small/dec"
+    rm -rf "$copy" "$enc" "$dec"
+    time_run small_cp_r timed small_cp_r cp -r "$src" "$copy"
+    rm -rf "$copy"
+    cp -r "$src" "$enc"
+    time_run small_qmx_encrypt timed small_qmx_encrypt \
+        "$qmx" encrypt --password-file "$work/pass" --force "$enc"/*
+    mkdir "$dec"
+    mv "$enc"/*.qmx "$dec"/
+    rm -rf "$enc"
+    time_run small_qmx_decrypt timed small_qmx_decrypt \
+        "$qmx" decrypt --password-file "$work/pass" --force "$dec"/*.qmx
+    rm -f "$dec"/*.qmx
+    # Also catches a missing or extra file, so a container that was not made shows too.
+    if ! diff -rq "$src" "$dec" >&2; then
+        echo "qmx gave back different small files" >&2
+        exit 1
+    fi
+    rm -rf "$dec"
+}
+
 check_same() {
     if ! cmp -s "$work/data" "$1"; then
         echo "$2 gave back a different file" >&2
@@ -141,47 +226,74 @@ range_of() { awk '{print $1}' "$work/times/$1" | sort -n | awk 'NR == 1 {lo = $1
     END {printf "%.3f..%.3f", lo / 1e6, hi / 1e6}'; }
 
 report() {
-    local names=(qmx_encrypt qmx_decrypt openssl_sha1 age_encrypt age_decrypt gpg_encrypt
-        gpg_decrypt)
+    local names=()
+    if runs_large; then
+        names+=(qmx_encrypt qmx_decrypt openssl_sha1 age_encrypt age_decrypt gpg_encrypt
+            gpg_decrypt)
+    fi
+    if runs_small; then
+        names+=(small_cp_r small_qmx_encrypt small_qmx_decrypt)
+    fi
     # The system time of writing a new file to tmpfs varies several-fold between identical
     # runs on a virtual machine; the user and system medians show where a slow run lost time.
-    printf '\n%-14s %10s %18s %12s %8s %8s\n' tool "median s" "range s" "peak MiB" "user s" "sys s"
+    printf '\n%-18s %10s %18s %12s %8s %8s\n' tool "median s" "range s" "peak MiB" "user s" \
+        "sys s"
     local n
     for n in "${names[@]}"; do
-        printf '%-14s %10.3f %18s %12.1f %8.2f %8.2f\n' "$n" "$(awk -v u="$(median_of "$n")" \
+        printf '%-18s %10.3f %18s %12.1f %8.2f %8.2f\n' "$n" "$(awk -v u="$(median_of "$n")" \
             'BEGIN {print u / 1e6}')" "$(range_of "$n")" \
             "$(awk -v k="$(peak_of "$n")" 'BEGIN {print k / 1024}')" \
             "$(median_of "$n" 3)" "$(median_of "$n" 4)"
     done
     echo
-    ratio "qmx encrypt / openssl sha1" qmx_encrypt openssl_sha1
-    ratio "qmx decrypt / openssl sha1" qmx_decrypt openssl_sha1
-    ratio "age -p / qmx encrypt" age_encrypt qmx_encrypt
-    ratio "age -d / qmx decrypt" age_decrypt qmx_decrypt
-    ratio "gpg -c / qmx encrypt" gpg_encrypt qmx_encrypt
-    ratio "gpg -d / qmx decrypt" gpg_decrypt qmx_decrypt
+    if runs_large; then
+        ratio "qmx encrypt / openssl sha1" qmx_encrypt openssl_sha1
+        ratio "qmx decrypt / openssl sha1" qmx_decrypt openssl_sha1
+        ratio "age -p / qmx encrypt" age_encrypt qmx_encrypt
+        ratio "age -d / qmx decrypt" age_decrypt qmx_decrypt
+        ratio "gpg -c / qmx encrypt" gpg_encrypt qmx_encrypt
+        ratio "gpg -d / qmx decrypt" gpg_decrypt qmx_decrypt
+    fi
+    if runs_small; then
+        ratio "qmx encrypt $small_count / cp -r" small_qmx_encrypt small_cp_r
+        ratio "qmx decrypt $small_count / cp -r" small_qmx_decrypt small_cp_r
+    fi
 }
 
 ratio() {
-    printf '%-28s %6.2f\n' "$1" "$(awk -v a="$(median_of "$2")" -v b="$(median_of "$3")" \
+    printf '%-30s %6.2f\n' "$1" "$(awk -v a="$(median_of "$2")" -v b="$(median_of "$3")" \
         'BEGIN {print a / b}')"
 }
 
 main() {
+    check_options
     need_packages
     build_qmx
     make_workdir
     check_memory
-    mkdir -p "$work/times" "$work/gnupg"
-    chmod 700 "$work/gnupg"
+    mkdir -p "$work/times"
     printf '%s\n' "$passphrase" >"$work/pass"
-    head -c "$((size_mib * 1024 * 1024))" /dev/urandom >"$work/data"
-    echo "file: $size_mib MiB of random data in $work; $runs runs; qmx from $build"
+    if runs_large; then
+        mkdir -p "$work/gnupg"
+        chmod 700 "$work/gnupg"
+        head -c "$((size_mib * 1024 * 1024))" /dev/urandom >"$work/data"
+        echo "file: $size_mib MiB of random data"
+    fi
+    if runs_small; then
+        make_small_files
+        echo "small files: $small_count of $small_kib KiB of random data, one qmx call each way"
+    fi
+    echo "in $work; $runs runs; qmx from $build"
     echo "source: $(git -C "$repo" log -1 --format='%h %s' 2>/dev/null || echo "not a git tree")"
     echo "load before: $(uptime)"
     local r
     for ((r = 1; r <= runs; r++)); do
-        one_round
+        if runs_large; then
+            one_round
+        fi
+        if runs_small; then
+            small_round
+        fi
     done
     echo "load after:  $(uptime)"
     report
