@@ -2,6 +2,7 @@
 
 #include "container/HelperThread.h"
 #include "container/ScrambleState.h"
+#include "container/WorthOverlapping.h"
 #include "crypto/Keystream.h"
 #include "crypto/WipedBuffer.h"
 
@@ -36,9 +37,9 @@ struct BodyWork {
 
 // Made after the buffers they use, so they end first. Decrypting has no digest.
 struct Helpers {
-    explicit Helpers(BodyDirection direction) {
+    Helpers(BodyDirection direction, bool threads) : writer(threads) {
         if (direction == BodyDirection::Encrypt) {
-            digester.emplace();
+            digester.emplace(threads);
         }
     }
 
@@ -51,13 +52,15 @@ struct Helpers {
     HelperThread writer;
 };
 
-bool AllocateBuffers(BodyDirection direction, ChunkBuffers& buffers) {
+// No larger than the body: a small file neither zeroes nor wipes megabytes it never uses.
+bool AllocateBuffers(BodyDirection direction, std::uint32_t count, ChunkBuffers& buffers) {
+    const auto size = static_cast<std::uint32_t>(std::min<std::size_t>(kBodyChunkSize, count));
     try {
         for (auto& chunk : buffers.chunks) {
-            chunk = std::make_unique<ChunkBuffer>(kBodyChunkSize);
+            chunk = std::make_unique<ChunkBuffer>(size);
         }
         if (direction == BodyDirection::Encrypt) {
-            buffers.scrambled = std::make_unique<ChunkBuffer>(kBodyChunkSize);
+            buffers.scrambled = std::make_unique<ChunkBuffer>(size);
         }
     } catch (const std::bad_alloc&) {
         return false;
@@ -113,7 +116,7 @@ ResultCode PrepareChunk(BodyWork& work, Helpers& helpers, std::span<std::uint8_t
 }
 
 ResultCode StreamBody(BodyWork& work, FileHandle& input, ChunkBuffers& buffers) {
-    Helpers helpers(work.direction);
+    Helpers helpers(work.direction, WorthOverlapping(work.count));
     std::uint32_t offset = 0;
     for (std::size_t turn = 0; offset < work.count; turn ^= 1) {
         ChunkBuffer& chunk = *buffers.chunks[turn];
@@ -142,7 +145,7 @@ ResultCode BodyPass(BodyDirection direction, FileHandle& input, FileHandle& outp
         return RC_BAD_ARGUMENT;
     }
     ChunkBuffers buffers;
-    if (!AllocateBuffers(direction, buffers)) {
+    if (!AllocateBuffers(direction, count, buffers)) {
         return RC_NO_MEMORY;
     }
     BodyWork work{direction, passwordKey, nonce, count, digest, progress, output};

@@ -1,6 +1,7 @@
 #include "container/DigestReadPass.h"
 
 #include "container/ScrambleState.h"
+#include "container/WorthOverlapping.h"
 #include "crypto/WipedBuffer.h"
 #include "platform/FileError.h"
 
@@ -250,7 +251,7 @@ ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
 ResultCode DigestReadPass(FileHandle& file, std::uint64_t bodyOffset,
                           std::span<Sha1Context* const> digests, std::uint32_t count,
                           ReadOverlap overlap) {
-    const bool overlapped = overlap == ReadOverlap::Overlapped;
+    const bool overlapped = overlap == ReadOverlap::Overlapped && WorthOverlapping(count);
     Buffers buffers;
     if (!AllocateBuffers(buffers, overlapped ? kRingSlots : 1, count)) {
         return RC_NO_MEMORY;

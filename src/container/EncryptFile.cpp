@@ -61,13 +61,13 @@ void StoreCreatedUtc(KeyBlock& keyBlock) {
 
 void StoreFiller(KeyBlock& keyBlock) {
     PrepareFillerSource();
+    std::array<std::uint8_t, kFillerSize * 5> bytes{};
+    DrawFillerBytes(bytes);
     for (std::size_t step = 0; step < kFillerSize; ++step) {
-        std::array<std::uint8_t, 5> bytes{};
-        DrawFillerBytes(bytes);
-        StoreFillerStep(keyBlock, step, bytes);
-        // The plain verifier bytes among them give away keystream bytes.
-        WipeMemory(bytes.data(), bytes.size());
+        StoreFillerStep(keyBlock, step, std::span(bytes).subspan(step * 5).first<5>());
     }
+    // The plain verifier bytes among them give away keystream bytes.
+    WipeMemory(bytes.data(), bytes.size());
 }
 
 // Everything of the key block but its two digests.

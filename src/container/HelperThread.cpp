@@ -18,7 +18,10 @@ bool RunJob(const std::function<bool()>& job) {
 
 } // namespace
 
-HelperThread::HelperThread() {
+HelperThread::HelperThread(bool startThread) {
+    if (!startThread) {
+        return;
+    }
     try {
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {

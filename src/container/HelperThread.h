@@ -4,7 +4,8 @@
 // returns its answer. Where no thread can be started the job runs at once in
 // Post, so the results are the same either way. The thread ends with the
 // object, after the job it was running; a caller waits or destroys the helper
-// before it touches what the job uses.
+// before it touches what the job uses. A helper made without a thread runs
+// every job in Post, for work too small to gain from one.
 
 #include <condition_variable>
 #include <functional>
@@ -13,7 +14,7 @@
 
 class HelperThread {
 public:
-    HelperThread();
+    explicit HelperThread(bool startThread = true);
     ~HelperThread();
     HelperThread(const HelperThread&) = delete;
     HelperThread& operator=(const HelperThread&) = delete;

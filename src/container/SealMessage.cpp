@@ -25,19 +25,18 @@ using PasswordKeySpan = std::span<std::uint8_t, 32>;
 
 constexpr std::size_t kFillerRounds = 20;
 
+// All rounds in one request: it fails as a whole where one of twenty would have.
 ResultCode DrawFillerRounds(RandomProvider& provider, RandomContext context,
                             KeyBlockSpan keyBlock) {
-    std::array<std::uint8_t, 5> draw{};
-    ResultCode result = RC_OK;
-    for (std::size_t round = 0; round < kFillerRounds; ++round) {
-        if (provider.generate(context, draw) != 0) {
-            result = RC_FAILED;
-            break;
+    std::array<std::uint8_t, kFillerRounds * 5> draw{};
+    const bool drawn = provider.generate(context, draw) == 0;
+    if (drawn) {
+        for (std::size_t round = 0; round < kFillerRounds; ++round) {
+            StoreFillerStep(keyBlock, round, std::span(draw).subspan(round * 5).first<5>());
         }
-        StoreFillerStep(keyBlock, round, draw);
     }
     WipeMemory(draw.data(), draw.size());
-    return result;
+    return drawn ? RC_OK : RC_FAILED;
 }
 
 // Never falls back to a weaker source: see the header.

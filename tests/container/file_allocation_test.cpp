@@ -57,8 +57,9 @@ class AllocationTest : public ::testing::TestWithParam<AllocationCase> {};
 
 TEST_P(AllocationTest, AnswersNoMemoryAndLeavesNoOutput) {
     ContainerTestFolder folder;
-    // More than one read-back piece, so its buffers take their whole size.
-    folder.Write("plain", PatternBytes(kReadBackChunkSize + 5));
+    // More than one piece of either pass, so their buffers take their whole size.
+    static_assert(kBodyChunkSize > kReadBackChunkSize);
+    folder.Write("plain", PatternBytes(kBodyChunkSize + 5));
     RecordingProgress progress;
     ASSERT_EQ(EncryptFile(folder.Path("plain"), folder.Path("plain.qmx"), &kPassword, progress),
               RC_OK);

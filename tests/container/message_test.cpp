@@ -353,8 +353,8 @@ struct RandomFailure {
 TEST(MessageTest, FailingStrongSourceFailsTheSeal) {
     const RandomFailure cases[] = {
         {"acquire", NTE_BAD_KEYSET, -1},
-        {"third filler round", 0, 2},
-        {"nonce", 0, 20},
+        {"filler, all rounds in one request", 0, 0},
+        {"nonce, the request after it", 0, 1},
     };
     for (const RandomFailure& c : cases) {
         SCOPED_TRACE(c.what);

@@ -263,4 +263,23 @@ TEST_F(RandomSourcesTest, AFailedRequestDrawsFromTheTickSeededGenerator) {
     EXPECT_EQ(filler, expected);
 }
 
+// A file draws its whole filler at once: one request, and on its failure the same generator
+// bytes as twenty failed draws of five.
+TEST_F(RandomSourcesTest, OneDrawOfTheWholeFillerIsOneRequest) {
+    PrepareFillerSource();
+    Filler filler{};
+    DrawFillerBytes(filler);
+    EXPECT_EQ(provider.generates, 1);
+    EXPECT_EQ(filler, Counting<100>(1));
+}
+
+TEST_F(RandomSourcesTest, OneFailedDrawOfTheWholeFillerIsAllGenerator) {
+    provider.generateAnswers = {NTE_FAIL};
+    const ScopedTickCount tick(0x00C0FFEE);
+    PrepareFillerSource();
+    Filler filler{};
+    DrawFillerBytes(filler);
+    EXPECT_EQ(filler, GeneratorFiller(0x00C0FFEE));
+}
+
 } // namespace
