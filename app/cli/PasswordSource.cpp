@@ -69,7 +69,7 @@ bool TrimToPassword(SecretText& line) {
 } // namespace
 
 int PasswordSource::Get(const SecretText*& password) {
-    if (!password_) {
+    if (!m_password) {
         SecretText utf8;
         if (const int status = Fetch(utf8); status != kExitSuccess) {
             return status;
@@ -78,7 +78,7 @@ int PasswordSource::Get(const SecretText*& password) {
             return status;
         }
     }
-    password = &*password_;
+    password = &*m_password;
     return kExitSuccess;
 }
 
@@ -91,7 +91,7 @@ int PasswordSource::Convert(const SecretText& utf8) {
     SecretText bytes(std::move(converted->bytes));
     // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
     // new data must not be keyed by a password whose lost letters all read '?'.
-    if (use_ == PasswordUse::Encrypt) {
+    if (m_use == PasswordUse::Encrypt) {
         switch (converted->fit) {
         case CodePageFit::Exact:
             break;
@@ -103,12 +103,12 @@ int PasswordSource::Convert(const SecretText& utf8) {
             return kExitUsage;
         }
     }
-    password_.emplace(std::move(bytes));
+    m_password.emplace(std::move(bytes));
     return kExitSuccess;
 }
 
 int PasswordSource::Fetch(SecretText& utf8) {
-    const int status = passwordFile_ ? FromFile(utf8) : FromTerminal(utf8);
+    const int status = m_passwordFile ? FromFile(utf8) : FromTerminal(utf8);
     if (status == kExitSuccess && utf8.Empty()) {
         ShowError("qmx: the password is empty");
         return kExitUsage;
@@ -117,19 +117,19 @@ int PasswordSource::Fetch(SecretText& utf8) {
 }
 
 int PasswordSource::FromFile(SecretText& utf8) {
-    const int fd = open(passwordFile_->c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(m_passwordFile->c_str(), O_RDONLY | O_CLOEXEC);
     const bool ok = fd >= 0 && ReadFirstLine(fd, utf8);
     const int error = errno;
     if (fd >= 0) {
         close(fd);
     }
     if (!ok) {
-        ShowError("qmx: cannot read the password file " + PrintableName(*passwordFile_) + ": " +
+        ShowError("qmx: cannot read the password file " + PrintableName(*m_passwordFile) + ": " +
                   std::strerror(error));
         return kExitUsage;
     }
     if (!TrimToPassword(utf8)) {
-        ShowError("qmx: the first line of the password file " + *passwordFile_ +
+        ShowError("qmx: the first line of the password file " + *m_passwordFile +
                   " is longer than " + std::to_string(kLongestPassword) + " bytes");
         return kExitUsage;
     }
@@ -142,7 +142,7 @@ int PasswordSource::FromTerminal(SecretText& utf8) {
         ShowError("qmx: no terminal to ask for the password on; give it with --password-file");
         return kExitUsage;
     }
-    const bool confirm = use_ == PasswordUse::Encrypt;
+    const bool confirm = m_use == PasswordUse::Encrypt;
     SecretText again;
     for (;;) {
         if (!terminal->AskHidden(confirm ? "Password to encrypt with: " : "Password: ", utf8)) {

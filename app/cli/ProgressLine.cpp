@@ -48,7 +48,7 @@ void WriteToError(std::string_view text) {
 } // namespace
 
 ProgressLine::ProgressLine(std::string_view status, std::string_view fileName)
-    : status_(status), fileName_(PrintableName(fileName)), visible_(isatty(STDERR_FILENO) == 1) {
+    : m_status(status), m_fileName(PrintableName(fileName)), m_visible(isatty(STDERR_FILENO) == 1) {
     Draw(0);
 }
 
@@ -62,22 +62,22 @@ std::uint32_t ProgressLine::ReportProgress(std::uint32_t total, std::uint32_t do
 }
 
 void ProgressLine::Finish() {
-    if (visible_ && !finished_) {
+    if (m_visible && !m_finished) {
         WriteToError("\n");
     }
-    finished_ = true;
+    m_finished = true;
 }
 
 void ProgressLine::Draw(unsigned percent) {
-    if (!visible_ || finished_ || static_cast<int>(percent) == shownPercent_) {
+    if (!m_visible || m_finished || static_cast<int>(percent) == m_shownPercent) {
         return;
     }
-    shownPercent_ = static_cast<int>(percent);
+    m_shownPercent = static_cast<int>(percent);
     const std::string tail = " " + std::to_string(percent) + "%";
     // One column spare, so the terminal never wraps the line.
     const std::size_t width = TerminalWidth() - 1;
-    const std::size_t fixed = status_.size() + 1 + tail.size();
-    const std::string name = FittedName(fileName_, width > fixed ? width - fixed : 0);
+    const std::size_t fixed = m_status.size() + 1 + tail.size();
+    const std::string name = FittedName(m_fileName, width > fixed ? width - fixed : 0);
     // Back to the line's start, the new text, then clear what an older one left.
-    WriteToError("\r" + status_ + " " + name + tail + "\033[K");
+    WriteToError("\r" + m_status + " " + name + tail + "\033[K");
 }

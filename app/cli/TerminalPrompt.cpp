@@ -32,19 +32,19 @@ void RestoreTerminalThenEnd(int signal) {
 
 class EchoOff {
 public:
-    explicit EchoOff(int fd) : fd_(fd) {
-        active_ = tcgetattr(fd_, &saved_) == 0;
-        if (active_) {
+    explicit EchoOff(int fd) : m_fd(fd) {
+        m_active = tcgetattr(m_fd, &m_saved) == 0;
+        if (m_active) {
             GuardEndingSignals();
-            termios quiet = saved_;
+            termios quiet = m_saved;
             quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
             quiet.c_lflag |= ECHONL;
-            active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
+            m_active = tcsetattr(m_fd, TCSAFLUSH, &quiet) == 0;
         }
     }
     ~EchoOff() {
-        if (active_) {
-            tcsetattr(fd_, TCSAFLUSH, &saved_);
+        if (m_active) {
+            tcsetattr(m_fd, TCSAFLUSH, &m_saved);
         }
         ReleaseEndingSignals();
     }
@@ -53,32 +53,32 @@ public:
 
 private:
     void GuardEndingSignals() {
-        attributesToRestore = saved_;
-        quietTerminal = fd_;
+        attributesToRestore = m_saved;
+        quietTerminal = m_fd;
         struct sigaction guard {};
         guard.sa_handler = RestoreTerminalThenEnd;
         sigemptyset(&guard.sa_mask);
         guard.sa_flags = static_cast<int>(SA_RESETHAND);
         for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            guarded_[i] = sigaction(kEndingSignals[i], nullptr, &previous_[i]) == 0 &&
-                          previous_[i].sa_handler != SIG_IGN &&
-                          sigaction(kEndingSignals[i], &guard, nullptr) == 0;
+            m_guarded[i] = sigaction(kEndingSignals[i], nullptr, &m_previous[i]) == 0 &&
+                           m_previous[i].sa_handler != SIG_IGN &&
+                           sigaction(kEndingSignals[i], &guard, nullptr) == 0;
         }
     }
     void ReleaseEndingSignals() {
         for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            if (guarded_[i]) {
-                sigaction(kEndingSignals[i], &previous_[i], nullptr);
+            if (m_guarded[i]) {
+                sigaction(kEndingSignals[i], &m_previous[i], nullptr);
             }
         }
         quietTerminal = -1;
     }
 
-    int fd_;
-    termios saved_{};
-    bool active_ = false;
-    struct sigaction previous_[std::size(kEndingSignals)]{};
-    bool guarded_[std::size(kEndingSignals)]{};
+    int m_fd;
+    termios m_saved{};
+    bool m_active = false;
+    struct sigaction m_previous[std::size(kEndingSignals)]{};
+    bool m_guarded[std::size(kEndingSignals)]{};
 };
 
 } // namespace
@@ -92,20 +92,20 @@ std::optional<TerminalPrompt> TerminalPrompt::Open() {
 }
 
 TerminalPrompt::~TerminalPrompt() {
-    if (fd_ >= 0) {
-        close(fd_);
+    if (m_fd >= 0) {
+        close(m_fd);
     }
 }
 
-TerminalPrompt::TerminalPrompt(TerminalPrompt&& other) noexcept : fd_(other.fd_) {
-    other.fd_ = -1;
+TerminalPrompt::TerminalPrompt(TerminalPrompt&& other) noexcept : m_fd(other.m_fd) {
+    other.m_fd = -1;
 }
 
 bool TerminalPrompt::AskHidden(std::string_view prompt, SecretText& answer) {
     Say(prompt);
     bool answered = false;
     {
-        const EchoOff echoOff(fd_);
+        const EchoOff echoOff(m_fd);
         answered = ReadLine(answer);
     }
     if (!answered) {
@@ -116,7 +116,7 @@ bool TerminalPrompt::AskHidden(std::string_view prompt, SecretText& answer) {
 
 void TerminalPrompt::Say(std::string_view text) {
     while (!text.empty()) {
-        const ssize_t written = write(fd_, text.data(), text.size());
+        const ssize_t written = write(m_fd, text.data(), text.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -132,7 +132,7 @@ bool TerminalPrompt::ReadLine(SecretText& answer) {
     answer.Text().reserve(kLongestAnswer);
     for (;;) {
         char c = 0;
-        const ssize_t count = read(fd_, &c, 1);
+        const ssize_t count = read(m_fd, &c, 1);
         if (count < 0 && errno == EINTR && !CancelRequested()) {
             continue;
         }

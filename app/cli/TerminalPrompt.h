@@ -25,8 +25,8 @@ public:
     void Say(std::string_view text);
 
 private:
-    explicit TerminalPrompt(int fd) : fd_(fd) {}
+    explicit TerminalPrompt(int fd) : m_fd(fd) {}
     [[nodiscard]] bool ReadLine(SecretText& answer);
 
-    int fd_;
+    int m_fd;
 };

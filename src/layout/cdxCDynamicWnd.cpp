@@ -32,22 +32,22 @@ int Follow(int edge, std::int8_t share, int delta) {
 class BatchedUpdates {
 public:
     BatchedUpdates(QWidget& window, bool enabled)
-        : window_(window), suspended_(enabled && window.updatesEnabled()) {
-        if (suspended_) {
-            window_.setUpdatesEnabled(false);
+        : m_window(window), m_suspended(enabled && window.updatesEnabled()) {
+        if (m_suspended) {
+            m_window.setUpdatesEnabled(false);
         }
     }
     ~BatchedUpdates() {
-        if (suspended_) {
-            window_.setUpdatesEnabled(true);
+        if (m_suspended) {
+            m_window.setUpdatesEnabled(true);
         }
     }
     BatchedUpdates(const BatchedUpdates&) = delete;
     BatchedUpdates& operator=(const BatchedUpdates&) = delete;
 
 private:
-    QWidget& window_;
-    bool suspended_;
+    QWidget& m_window;
+    bool m_suspended;
 };
 
 } // namespace
