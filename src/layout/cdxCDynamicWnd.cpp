@@ -136,7 +136,7 @@ std::optional<QRect> cdxCDynamicWnd::ComputeControlRect(const QWidget* control,
     }
     const Position& entry = found->second;
     const QRect& original = entry.rcOriginal;
-    const QSize& delta = info.szDelta;
+    const QSize& delta = info.m_szDelta;
     int left = Follow(original.x(), entry.shares.left, delta.width());
     int right = Follow(original.x() + original.width(), entry.shares.right, delta.width());
     int top = Follow(original.y(), entry.shares.top, delta.height());
@@ -181,7 +181,7 @@ void cdxCDynamicWnd::PlaceControl(QWidget* control) {
         return;
     }
     const auto info = CreateLayoutInfo();
-    if (info && !info->szDelta.isNull()) {
+    if (info && !info->m_szDelta.isNull()) {
         MoveIfChanged(*control, ComputeControlRect(control, *info));
     }
 }

@@ -140,14 +140,14 @@ TEST_P(HashClass, CheckDigestAcceptsOnlyTheExactDigestAndResets) {
 class BitCountProbe final : public Ferrik_IteratedHash<unsigned long> {
 public:
     BitCountProbe(std::uint32_t high, std::uint32_t low) : Ferrik_IteratedHash(4) {
-        m_bitCountHigh = high;
-        m_bitCountLow = low;
+        m_nBitCountHigh = high;
+        m_nBitCountLow = low;
     }
     void Final(std::uint8_t*) override {}
     std::uint32_t DigestLength() const override { return 4; }
     void ResetState() override {}
-    std::uint32_t High() const { return m_bitCountHigh; }
-    std::uint32_t Low() const { return m_bitCountLow; }
+    std::uint32_t High() const { return m_nBitCountHigh; }
+    std::uint32_t Low() const { return m_nBitCountLow; }
 
 protected:
     void CompressBlock(const std::uint8_t*) override {}
