@@ -6,15 +6,14 @@
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
 #include "platform/CodePageConversion.h"
+#include "platform/StandardStreams.h"
 #include "resources/LoadText.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -33,15 +32,12 @@ bool ReadFirstLine(int fd, SecretText& line) {
     std::array<char, 4096> buffer{};
     bool ok = true;
     for (;;) {
-        const ssize_t count = read(fd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            ok = count == 0;
+        const std::optional<std::size_t> count = ReadSome(fd, buffer);
+        if (!count || *count == 0) {
+            ok = count.has_value();
             break;
         }
-        const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
+        const std::string_view piece(buffer.data(), *count);
         const std::size_t end = piece.find('\n');
         const std::size_t room = kLineRoom - line.View().size();
         line.Text().append(piece.substr(0, std::min({end, piece.size(), room})));
@@ -117,12 +113,10 @@ int PasswordSource::Fetch(SecretText& utf8) {
 }
 
 int PasswordSource::FromFile(SecretText& utf8) {
-    const int fd = open(m_passwordFile->c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ReadFirstLine(fd, utf8);
+    FileHandle file = OpenStream(*m_passwordFile);
+    const bool ok = file.IsOpen() && ReadFirstLine(file.Descriptor(), utf8);
     const int error = errno;
-    if (fd >= 0) {
-        close(fd);
-    }
+    file.Close();
     if (!ok) {
         ShowError("qmx: cannot read the password file " + PrintableName(*m_passwordFile) + ": " +
                   std::strerror(error));
