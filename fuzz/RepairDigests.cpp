@@ -18,23 +18,23 @@ using KeyBlockSpan = std::span<std::uint8_t, kKeyBlockSize>;
 // that a slip in those shows.
 class Digest {
 public:
-    Digest() { Sha1Init(context_); }
+    Digest() { Sha1Init(m_context); }
     Digest& add(std::span<const std::uint8_t> bytes) {
-        Sha1Update(context_, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        Sha1Update(m_context, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
         return *this;
     }
     Digest& add(std::string_view text) {
         return add({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     }
     Sha1Digest finish() {
-        const std::uint8_t* digest = Sha1Final(context_);
+        const std::uint8_t* digest = Sha1Final(m_context);
         Sha1Digest result{};
         std::copy(digest, digest + result.size(), result.begin());
         return result;
     }
 
 private:
-    Sha1Context context_{};
+    Sha1Context m_context{};
 };
 
 constexpr std::size_t kMessageBodyOffset = 213;

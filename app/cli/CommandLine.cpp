@@ -51,7 +51,7 @@ ParsedCommandLine Refused(std::string error) {
 class OptionReader {
 public:
     OptionReader(const CommandRule& rule, std::span<const std::string_view> arguments)
-        : rule_(rule), arguments_(arguments) {}
+        : m_rule(rule), m_arguments(arguments) {}
 
     // Empty when every argument was taken.
     std::string Read(CommandLine& line);
@@ -59,18 +59,18 @@ public:
 private:
     std::string ReadOne(std::string_view argument, CommandLine& line);
     std::string TakeValue(std::string_view option, std::optional<std::string>& value);
-    bool Allowed(Option option) const { return (rule_.options & option) != 0; }
+    bool Allowed(Option option) const { return (m_rule.options & option) != 0; }
 
-    const CommandRule& rule_;
-    std::span<const std::string_view> arguments_;
-    std::size_t next_ = 0;
-    bool onlyFiles_ = false;
+    const CommandRule& m_rule;
+    std::span<const std::string_view> m_arguments;
+    std::size_t m_next = 0;
+    bool m_onlyFiles = false;
 };
 
 std::string OptionReader::Read(CommandLine& line) {
-    while (next_ < arguments_.size()) {
-        const std::string_view argument = arguments_[next_++];
-        if (onlyFiles_ || argument == "-" || !argument.starts_with('-')) {
+    while (m_next < m_arguments.size()) {
+        const std::string_view argument = m_arguments[m_next++];
+        if (m_onlyFiles || argument == "-" || !argument.starts_with('-')) {
             line.files.emplace_back(argument);
             continue;
         }
@@ -83,7 +83,7 @@ std::string OptionReader::Read(CommandLine& line) {
 
 std::string OptionReader::ReadOne(std::string_view argument, CommandLine& line) {
     if (argument == "--") {
-        onlyFiles_ = true;
+        m_onlyFiles = true;
         return {};
     }
     if (argument == "--force" && Allowed(kForce)) {
@@ -104,17 +104,17 @@ std::string OptionReader::ReadOne(std::string_view argument, CommandLine& line) 
         line.passwordFile = std::string(argument.substr(argument.find('=') + 1));
         return {};
     }
-    return "unknown option for " + std::string(rule_.name) + ": " + PrintableName(argument);
+    return "unknown option for " + std::string(m_rule.name) + ": " + PrintableName(argument);
 }
 
 std::string OptionReader::TakeValue(std::string_view option, std::optional<std::string>& value) {
-    if (next_ == arguments_.size()) {
+    if (m_next == m_arguments.size()) {
         return std::string(option) + " needs a value";
     }
     if (value) {
         return std::string(option) + " is given twice";
     }
-    value = std::string(arguments_[next_++]);
+    value = std::string(m_arguments[m_next++]);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
 #include "platform/CodePageConversion.h"
+#include "platform/StandardStreams.h"
 #include "resources/LoadText.h"
 #include "resources/ResourceIds.h"
 
@@ -13,9 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
@@ -33,15 +32,12 @@ bool ReadFirstLine(int fd, SecretText& line) {
     std::array<char, 4096> buffer{};
     bool ok = true;
     for (;;) {
-        const ssize_t count = read(fd, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            ok = count == 0;
+        const std::optional<std::size_t> count = ReadSome(fd, buffer);
+        if (!count || *count == 0) {
+            ok = count.has_value();
             break;
         }
-        const std::string_view piece(buffer.data(), static_cast<std::size_t>(count));
+        const std::string_view piece(buffer.data(), *count);
         const std::size_t end = piece.find('\n');
         const std::size_t room = kLineRoom - line.View().size();
         line.Text().append(piece.substr(0, std::min({end, piece.size(), room})));
@@ -69,7 +65,7 @@ bool TrimToPassword(SecretText& line) {
 } // namespace
 
 int PasswordSource::Get(const SecretText*& password) {
-    if (!password_) {
+    if (!m_password) {
         SecretText utf8;
         if (const int status = Fetch(utf8); status != kExitSuccess) {
             return status;
@@ -78,7 +74,7 @@ int PasswordSource::Get(const SecretText*& password) {
             return status;
         }
     }
-    password = &*password_;
+    password = &*m_password;
     return kExitSuccess;
 }
 
@@ -91,7 +87,7 @@ int PasswordSource::Convert(const SecretText& utf8) {
     SecretText bytes(std::move(converted->bytes));
     // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
     // new data must not be keyed by a password whose lost letters all read '?'.
-    if (use_ == PasswordUse::Encrypt) {
+    if (m_use == PasswordUse::Encrypt) {
         switch (converted->fit) {
         case CodePageFit::Exact:
             break;
@@ -103,12 +99,12 @@ int PasswordSource::Convert(const SecretText& utf8) {
             return kExitUsage;
         }
     }
-    password_.emplace(std::move(bytes));
+    m_password.emplace(std::move(bytes));
     return kExitSuccess;
 }
 
 int PasswordSource::Fetch(SecretText& utf8) {
-    const int status = passwordFile_ ? FromFile(utf8) : FromTerminal(utf8);
+    const int status = m_passwordFile ? FromFile(utf8) : FromTerminal(utf8);
     if (status == kExitSuccess && utf8.Empty()) {
         ShowError("qmx: the password is empty");
         return kExitUsage;
@@ -117,19 +113,17 @@ int PasswordSource::Fetch(SecretText& utf8) {
 }
 
 int PasswordSource::FromFile(SecretText& utf8) {
-    const int fd = open(passwordFile_->c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ReadFirstLine(fd, utf8);
+    FileHandle file = OpenStream(*m_passwordFile);
+    const bool ok = file.IsOpen() && ReadFirstLine(file.Descriptor(), utf8);
     const int error = errno;
-    if (fd >= 0) {
-        close(fd);
-    }
+    file.Close();
     if (!ok) {
-        ShowError("qmx: cannot read the password file " + PrintableName(*passwordFile_) + ": " +
+        ShowError("qmx: cannot read the password file " + PrintableName(*m_passwordFile) + ": " +
                   std::strerror(error));
         return kExitUsage;
     }
     if (!TrimToPassword(utf8)) {
-        ShowError("qmx: the first line of the password file " + *passwordFile_ +
+        ShowError("qmx: the first line of the password file " + *m_passwordFile +
                   " is longer than " + std::to_string(kLongestPassword) + " bytes");
         return kExitUsage;
     }
@@ -142,7 +136,7 @@ int PasswordSource::FromTerminal(SecretText& utf8) {
         ShowError("qmx: no terminal to ask for the password on; give it with --password-file");
         return kExitUsage;
     }
-    const bool confirm = use_ == PasswordUse::Encrypt;
+    const bool confirm = m_use == PasswordUse::Encrypt;
     SecretText again;
     for (;;) {
         if (!terminal->AskHidden(confirm ? "Password to encrypt with: " : "Password: ", utf8)) {

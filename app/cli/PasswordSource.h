@@ -15,7 +15,7 @@ enum class PasswordUse { Encrypt, Decrypt };
 class PasswordSource {
 public:
     PasswordSource(std::optional<std::string> passwordFile, PasswordUse use)
-        : passwordFile_(std::move(passwordFile)), use_(use) {}
+        : m_passwordFile(std::move(passwordFile)), m_use(use) {}
 
     // 0 with the password; otherwise the exit status, the reason already shown:
     // 64 (no terminal and no file, an unreadable file, a first line longer than
@@ -29,7 +29,7 @@ private:
     [[nodiscard]] int FromFile(SecretText& utf8);
     [[nodiscard]] int FromTerminal(SecretText& utf8);
 
-    std::optional<std::string> passwordFile_;
-    PasswordUse use_;
-    std::optional<SecretText> password_;
+    std::optional<std::string> m_passwordFile;
+    PasswordUse m_use;
+    std::optional<SecretText> m_password;
 };

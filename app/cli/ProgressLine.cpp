@@ -3,21 +3,12 @@
 #include "CancelSignal.h"
 #include "PrintableName.h"
 #include "container/ResultCode.h"
-
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include "platform/StandardStreams.h"
+#include "platform/Terminal.h"
 
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
-
-std::size_t TerminalWidth() {
-    winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-        return size.ws_col;
-    }
-    return 80;
-}
 
 // Keeps the end of a long name, where the file name itself stands. Counts
 // bytes, so a name with wide characters is cut a little early, never late.
@@ -36,19 +27,14 @@ std::string FittedName(std::string_view name, std::size_t room) {
 }
 
 void WriteToError(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
+    // Gives up at a signal: the next report draws the whole line again.
+    (void)WriteAll(kStandardError, text, [] { return true; });
 }
 
 } // namespace
 
 ProgressLine::ProgressLine(std::string_view status, std::string_view fileName)
-    : status_(status), fileName_(PrintableName(fileName)), visible_(isatty(STDERR_FILENO) == 1) {
+    : m_status(status), m_fileName(PrintableName(fileName)), m_visible(IsTerminal(kStandardError)) {
     Draw(0);
 }
 
@@ -62,22 +48,22 @@ std::uint32_t ProgressLine::ReportProgress(std::uint32_t total, std::uint32_t do
 }
 
 void ProgressLine::Finish() {
-    if (visible_ && !finished_) {
+    if (m_visible && !m_finished) {
         WriteToError("\n");
     }
-    finished_ = true;
+    m_finished = true;
 }
 
 void ProgressLine::Draw(unsigned percent) {
-    if (!visible_ || finished_ || static_cast<int>(percent) == shownPercent_) {
+    if (!m_visible || m_finished || static_cast<int>(percent) == m_shownPercent) {
         return;
     }
-    shownPercent_ = static_cast<int>(percent);
+    m_shownPercent = static_cast<int>(percent);
     const std::string tail = " " + std::to_string(percent) + "%";
     // One column spare, so the terminal never wraps the line.
-    const std::size_t width = TerminalWidth() - 1;
-    const std::size_t fixed = status_.size() + 1 + tail.size();
-    const std::string name = FittedName(fileName_, width > fixed ? width - fixed : 0);
+    const std::size_t width = TerminalColumns(kStandardError).value_or(80) - 1;
+    const std::size_t fixed = m_status.size() + 1 + tail.size();
+    const std::string name = FittedName(m_fileName, width > fixed ? width - fixed : 0);
     // Back to the line's start, the new text, then clear what an older one left.
-    WriteToError("\r" + status_ + " " + name + tail + "\033[K");
+    WriteToError("\r" + m_status + " " + name + tail + "\033[K");
 }

@@ -24,9 +24,9 @@ public:
 private:
     void Draw(unsigned percent);
 
-    std::string status_;
-    std::string fileName_;
-    bool visible_;
-    bool finished_ = false;
-    int shownPercent_ = -1;
+    std::string m_status;
+    std::string m_fileName;
+    bool m_visible;
+    bool m_finished = false;
+    int m_shownPercent = -1;
 };

@@ -1,111 +1,28 @@
 #include "TerminalPrompt.h"
 
 #include "CancelSignal.h"
-
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <iterator>
-#include <termios.h>
-#include <unistd.h>
+#include "platform/StandardStreams.h"
 
 namespace {
 
 // Longer lines are cut: the answer never reallocates, so no copy is left.
 constexpr std::size_t kLongestAnswer = 4096;
 
-// The cancel signals come back through the read and the destructor below; a
-// signal that ends the process at once must first give the terminal its echo
-// back, then end it as it would have.
-constexpr int kEndingSignals[] = {SIGQUIT};
-
-volatile std::sig_atomic_t quietTerminal = -1;
-termios attributesToRestore{};
-
-void RestoreTerminalThenEnd(int signal) {
-    if (quietTerminal >= 0) {
-        (void)tcsetattr(quietTerminal, TCSANOW, &attributesToRestore);
-    }
-    // SA_RESETHAND has put the default action back: it runs once this returns.
-    (void)raise(signal);
-}
-
-class EchoOff {
-public:
-    explicit EchoOff(int fd) : fd_(fd) {
-        active_ = tcgetattr(fd_, &saved_) == 0;
-        if (active_) {
-            GuardEndingSignals();
-            termios quiet = saved_;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            quiet.c_lflag |= ECHONL;
-            active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
-        }
-    }
-    ~EchoOff() {
-        if (active_) {
-            tcsetattr(fd_, TCSAFLUSH, &saved_);
-        }
-        ReleaseEndingSignals();
-    }
-    EchoOff(const EchoOff&) = delete;
-    EchoOff& operator=(const EchoOff&) = delete;
-
-private:
-    void GuardEndingSignals() {
-        attributesToRestore = saved_;
-        quietTerminal = fd_;
-        struct sigaction guard {};
-        guard.sa_handler = RestoreTerminalThenEnd;
-        sigemptyset(&guard.sa_mask);
-        guard.sa_flags = static_cast<int>(SA_RESETHAND);
-        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            guarded_[i] = sigaction(kEndingSignals[i], nullptr, &previous_[i]) == 0 &&
-                          previous_[i].sa_handler != SIG_IGN &&
-                          sigaction(kEndingSignals[i], &guard, nullptr) == 0;
-        }
-    }
-    void ReleaseEndingSignals() {
-        for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-            if (guarded_[i]) {
-                sigaction(kEndingSignals[i], &previous_[i], nullptr);
-            }
-        }
-        quietTerminal = -1;
-    }
-
-    int fd_;
-    termios saved_{};
-    bool active_ = false;
-    struct sigaction previous_[std::size(kEndingSignals)]{};
-    bool guarded_[std::size(kEndingSignals)]{};
-};
-
 } // namespace
 
 std::optional<TerminalPrompt> TerminalPrompt::Open() {
-    const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
+    std::optional<Terminal> terminal = Terminal::OpenControlling();
+    if (!terminal) {
         return std::nullopt;
     }
-    return TerminalPrompt(fd);
-}
-
-TerminalPrompt::~TerminalPrompt() {
-    if (fd_ >= 0) {
-        close(fd_);
-    }
-}
-
-TerminalPrompt::TerminalPrompt(TerminalPrompt&& other) noexcept : fd_(other.fd_) {
-    other.fd_ = -1;
+    return TerminalPrompt(std::move(*terminal));
 }
 
 bool TerminalPrompt::AskHidden(std::string_view prompt, SecretText& answer) {
     Say(prompt);
     bool answered = false;
     {
-        const EchoOff echoOff(fd_);
+        const EchoOff echoOff(m_terminal);
         answered = ReadLine(answer);
     }
     if (!answered) {
@@ -115,16 +32,7 @@ bool TerminalPrompt::AskHidden(std::string_view prompt, SecretText& answer) {
 }
 
 void TerminalPrompt::Say(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd_, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
+    (void)WriteAll(m_terminal.Descriptor(), text);
 }
 
 bool TerminalPrompt::ReadLine(SecretText& answer) {
@@ -132,11 +40,9 @@ bool TerminalPrompt::ReadLine(SecretText& answer) {
     answer.Text().reserve(kLongestAnswer);
     for (;;) {
         char c = 0;
-        const ssize_t count = read(fd_, &c, 1);
-        if (count < 0 && errno == EINTR && !CancelRequested()) {
-            continue;
-        }
-        if (count <= 0) {
+        const std::optional<std::size_t> count =
+            ReadSome(m_terminal.Descriptor(), std::span(&c, 1), CancelRequested);
+        if (!count || *count == 0) {
             return false;
         }
         if (c == '\n') {

@@ -5,19 +5,16 @@
 // and before the process ends when a signal ends it during the question.
 
 #include "platform/SecretText.h"
+#include "platform/Terminal.h"
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 class TerminalPrompt {
 public:
     // Nothing when the process has no controlling terminal.
     [[nodiscard]] static std::optional<TerminalPrompt> Open();
-    ~TerminalPrompt();
-    TerminalPrompt(TerminalPrompt&& other) noexcept;
-    TerminalPrompt& operator=(TerminalPrompt&&) = delete;
-    TerminalPrompt(const TerminalPrompt&) = delete;
-    TerminalPrompt& operator=(const TerminalPrompt&) = delete;
 
     // The line typed after the prompt, without its line end; false when the
     // input ends or Ctrl+C interrupts it.
@@ -25,8 +22,8 @@ public:
     void Say(std::string_view text);
 
 private:
-    explicit TerminalPrompt(int fd) : fd_(fd) {}
+    explicit TerminalPrompt(Terminal terminal) : m_terminal(std::move(terminal)) {}
     [[nodiscard]] bool ReadLine(SecretText& answer);
 
-    int fd_;
+    Terminal m_terminal;
 };

@@ -38,78 +38,78 @@ constexpr std::uint8_t kRegionStartChain = 0x55;
 class PieceRing {
 public:
     PieceRing(std::size_t slots, std::size_t digesters)
-        : digesters_(digesters), held_(slots), pending_(slots, 0) {
+        : m_digesters(digesters), m_held(slots), m_pending(slots, 0) {
         for (std::size_t slot = 0; slot < slots; ++slot) {
             // As if pieces -slots .. -1 had been digested.
-            held_[slot] = static_cast<std::int64_t>(slot) - static_cast<std::int64_t>(slots);
+            m_held[slot] = static_cast<std::int64_t>(slot) - static_cast<std::int64_t>(slots);
         }
     }
 
-    std::size_t Slot(std::size_t piece) const { return piece % held_.size(); }
+    std::size_t Slot(std::size_t piece) const { return piece % m_held.size(); }
 
     // True when the slot for the piece is free; with `wait`, once it is.
     bool TakeSlot(std::size_t piece, bool wait) {
-        std::unique_lock lock(mutex_);
-        const auto slotFree = [&] { return failed_ || SlotFree(piece); };
+        std::unique_lock lock(m_mutex);
+        const auto slotFree = [&] { return m_failed || SlotFree(piece); };
         if (wait) {
-            changed_.wait(lock, slotFree);
+            m_changed.wait(lock, slotFree);
         }
-        return !failed_ && SlotFree(piece);
+        return !m_failed && SlotFree(piece);
     }
 
     void Publish(std::size_t piece) {
         {
-            const std::lock_guard lock(mutex_);
-            held_[Slot(piece)] = static_cast<std::int64_t>(piece);
-            pending_[Slot(piece)] = digesters_;
+            const std::lock_guard lock(m_mutex);
+            m_held[Slot(piece)] = static_cast<std::int64_t>(piece);
+            m_pending[Slot(piece)] = m_digesters;
         }
-        changed_.notify_all();
+        m_changed.notify_all();
     }
 
     bool WaitReady(std::size_t piece) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return failed_ || Holds(piece); });
-        return !failed_;
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_failed || Holds(piece); });
+        return !m_failed;
     }
 
     void Release(std::size_t piece) {
         {
-            const std::lock_guard lock(mutex_);
-            --pending_[Slot(piece)];
+            const std::lock_guard lock(m_mutex);
+            --m_pending[Slot(piece)];
         }
-        changed_.notify_all();
+        m_changed.notify_all();
     }
 
     void Fail() {
         {
-            const std::lock_guard lock(mutex_);
-            failed_ = true;
+            const std::lock_guard lock(m_mutex);
+            m_failed = true;
         }
-        changed_.notify_all();
+        m_changed.notify_all();
     }
 
     bool Failed() {
-        const std::lock_guard lock(mutex_);
-        return failed_;
+        const std::lock_guard lock(m_mutex);
+        return m_failed;
     }
 
 private:
     bool Holds(std::size_t piece) const {
-        return held_[Slot(piece)] == static_cast<std::int64_t>(piece);
+        return m_held[Slot(piece)] == static_cast<std::int64_t>(piece);
     }
     bool SlotFree(std::size_t piece) const {
         const std::size_t slot = Slot(piece);
-        return held_[slot] ==
-                   static_cast<std::int64_t>(piece) - static_cast<std::int64_t>(held_.size()) &&
-               pending_[slot] == 0;
+        return m_held[slot] ==
+                   static_cast<std::int64_t>(piece) - static_cast<std::int64_t>(m_held.size()) &&
+               m_pending[slot] == 0;
     }
 
-    const std::size_t digesters_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::int64_t> held_;
-    std::vector<std::size_t> pending_;
-    bool failed_ = false;
+    const std::size_t m_digesters;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<std::int64_t> m_held;
+    std::vector<std::size_t> m_pending;
+    bool m_failed = false;
 };
 
 // What the threads share, and who does what: digest d is computed by thread

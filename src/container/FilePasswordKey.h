@@ -16,8 +16,8 @@ public:
 
     // password holds the code-page bytes without terminator.
     void Derive(const std::string& password);
-    [[nodiscard]] std::span<const std::uint8_t, 32> Bytes() const { return key_; }
+    [[nodiscard]] std::span<const std::uint8_t, 32> Bytes() const { return m_key; }
 
 private:
-    std::array<std::uint8_t, 32> key_{};
+    std::array<std::uint8_t, 32> m_key{};
 };

@@ -23,66 +23,66 @@ HelperThread::HelperThread(bool startThread) {
         return;
     }
     try {
-        thread_ = std::thread([this] { Run(); });
+        m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread to be had: Post runs each job itself.
     }
 }
 
 HelperThread::~HelperThread() {
-    if (!thread_.joinable()) {
+    if (!m_thread.joinable()) {
         return;
     }
     {
-        std::unique_lock lock(mutex_);
-        jobDone_.wait(lock, [this] { return !busy_; });
-        stopping_ = true;
+        std::unique_lock lock(m_mutex);
+        m_jobDone.wait(lock, [this] { return !m_busy; });
+        m_stopping = true;
     }
-    jobPosted_.notify_one();
-    thread_.join();
+    m_jobPosted.notify_one();
+    m_thread.join();
 }
 
 void HelperThread::Post(std::function<bool()> job) {
-    if (!thread_.joinable()) {
+    if (!m_thread.joinable()) {
         const bool answer = RunJob(job);
-        answer_ = answer_ && answer;
+        m_answer = m_answer && answer;
         return;
     }
     {
-        std::unique_lock lock(mutex_);
-        jobDone_.wait(lock, [this] { return !busy_; });
-        job_ = std::move(job);
-        busy_ = true;
+        std::unique_lock lock(m_mutex);
+        m_jobDone.wait(lock, [this] { return !m_busy; });
+        m_job = std::move(job);
+        m_busy = true;
     }
-    jobPosted_.notify_one();
+    m_jobPosted.notify_one();
 }
 
 bool HelperThread::Wait() {
-    std::unique_lock lock(mutex_);
-    jobDone_.wait(lock, [this] { return !busy_; });
+    std::unique_lock lock(m_mutex);
+    m_jobDone.wait(lock, [this] { return !m_busy; });
     // The reason of a failed job is the caller's to give.
-    NoteFileError(std::exchange(error_, 0));
-    return std::exchange(answer_, true);
+    NoteFileError(std::exchange(m_error, 0));
+    return std::exchange(m_answer, true);
 }
 
 void HelperThread::Run() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_mutex);
     for (;;) {
-        jobPosted_.wait(lock, [this] { return busy_ || stopping_; });
-        if (!busy_) {
+        m_jobPosted.wait(lock, [this] { return m_busy || m_stopping; });
+        if (!m_busy) {
             return;
         }
-        std::function<bool()> job = std::move(job_);
+        std::function<bool()> job = std::move(m_job);
         lock.unlock();
         ClearFileError();
         const bool answer = RunJob(job);
         job = nullptr;
         lock.lock();
-        if (answer_ && !answer) {
-            error_ = FirstFileError();
+        if (m_answer && !answer) {
+            m_error = FirstFileError();
         }
-        answer_ = answer_ && answer;
-        busy_ = false;
-        jobDone_.notify_all();
+        m_answer = m_answer && answer;
+        m_busy = false;
+        m_jobDone.notify_all();
     }
 }

@@ -28,13 +28,13 @@ public:
 private:
     void Run();
 
-    std::mutex mutex_;
-    std::condition_variable jobPosted_;
-    std::condition_variable jobDone_;
-    std::function<bool()> job_;
-    bool busy_ = false;
-    bool answer_ = true;
-    int error_ = 0;
-    bool stopping_ = false;
-    std::thread thread_;
+    std::mutex m_mutex;
+    std::condition_variable m_jobPosted;
+    std::condition_variable m_jobDone;
+    std::function<bool()> m_job;
+    bool m_busy = false;
+    bool m_answer = true;
+    int m_error = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
 };

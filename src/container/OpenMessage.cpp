@@ -23,13 +23,13 @@ using PasswordKeySpan = std::span<std::uint8_t, 32>;
 // The payload ends up holding the plain text and the plain verifier.
 class WipedOnExit {
 public:
-    explicit WipedOnExit(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
-    ~WipedOnExit() { WipeMemory(bytes_.data(), bytes_.size()); }
+    explicit WipedOnExit(std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
+    ~WipedOnExit() { WipeMemory(m_bytes.data(), m_bytes.size()); }
     WipedOnExit(const WipedOnExit&) = delete;
     WipedOnExit& operator=(const WipedOnExit&) = delete;
 
 private:
-    std::vector<std::uint8_t>& bytes_;
+    std::vector<std::uint8_t>& m_bytes;
 };
 
 bool BodyDigestMatches(KeyBlockSpan keyBlock, std::string_view filtered) {

@@ -39,7 +39,7 @@ public:
             for (std::size_t j = 0; j < 8; ++j) {
                 lanes[j] = states[PackedPosition(v, j)];
             }
-            lanes_[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
+            m_lanes[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(lanes));
         }
     }
 
@@ -50,8 +50,8 @@ public:
         const __m256i lowByte = _mm256_set1_epi32(0xFF);
         __m256i keys[kLaneVectors];
         for (std::size_t v = 0; v < kLaneVectors; ++v) {
-            keys[v] = _mm256_and_si256(_mm256_srli_epi32(lanes_[v], 16), lowByte);
-            lanes_[v] = _mm256_add_epi32(_mm256_mullo_epi32(lanes_[v], multiplier), increment);
+            keys[v] = _mm256_and_si256(_mm256_srli_epi32(m_lanes[v], 16), lowByte);
+            m_lanes[v] = _mm256_add_epi32(_mm256_mullo_epi32(m_lanes[v], multiplier), increment);
         }
         // Values below 256, so the saturating packs only narrow.
         const __m256i masks = _mm256_packus_epi16(_mm256_packus_epi32(keys[0], keys[1]),
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    __m256i lanes_[kLaneVectors];
+    __m256i m_lanes[kLaneVectors];
 };
 
 QMX_TARGET_AVX2 __m256i Load(const std::uint8_t* bytes) {

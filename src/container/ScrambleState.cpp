@@ -13,19 +13,19 @@ ScrambleKernel Choose(ScrambleKernel fast, ScrambleKernel portable) {
 } // namespace
 
 void ScrambleState::begin() {
-    cursor_ = kScrambleRegionStart;
+    m_cursor = kScrambleRegionStart;
 }
 
 void ScrambleState::resume(std::uint64_t offset, std::uint8_t previousStored) {
-    cursor_ = {ScrambleJump(offset)(kScrambleRegionStart.state), previousStored};
+    m_cursor = {ScrambleJump(offset)(kScrambleRegionStart.state), previousStored};
 }
 
 void ScrambleState::scramble(std::span<std::uint8_t> bytes) {
     static const ScrambleKernel kernel = Choose(ScrambleAvx2(), &ScrambleWords);
-    kernel(cursor_, bytes);
+    kernel(m_cursor, bytes);
 }
 
 void ScrambleState::unscramble(std::span<std::uint8_t> bytes) {
     static const ScrambleKernel kernel = Choose(UnscrambleAvx2(), &UnscrambleWords);
-    kernel(cursor_, bytes);
+    kernel(m_cursor, bytes);
 }

@@ -22,5 +22,5 @@ public:
     void unscramble(std::span<std::uint8_t> bytes);
 
 private:
-    ScrambleCursor cursor_{};
+    ScrambleCursor m_cursor{};
 };

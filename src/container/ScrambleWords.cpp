@@ -37,7 +37,7 @@ public:
     static constexpr std::size_t kLanes = 16;
 
     explicit MaskLanes(std::uint32_t state) {
-        for (std::uint32_t& lane : lanes_) {
+        for (std::uint32_t& lane : m_lanes) {
             state = kScrambleStep(state);
             lane = state;
         }
@@ -47,14 +47,14 @@ public:
     void next(std::uint8_t (&masks)[kBlockBytes], std::uint32_t& last) {
         // A local copy: byte stores could alias the members and keep them in memory.
         std::uint32_t lanes[kLanes];
-        std::copy(std::begin(lanes_), std::end(lanes_), lanes);
+        std::copy(std::begin(m_lanes), std::end(m_lanes), lanes);
         for (std::size_t group = 0; group < kBlockBytes; group += kLanes) {
             for (std::size_t i = 0; i < kLanes; ++i) {
                 masks[group + i] = ScrambleMask(lanes[i]);
                 lanes[i] = kLanesJump(lanes[i]);
             }
         }
-        std::copy(std::begin(lanes), std::end(lanes), lanes_);
+        std::copy(std::begin(lanes), std::end(lanes), m_lanes);
         last = kLastJump(lanes[kLanes - 1]);
     }
 
@@ -62,7 +62,7 @@ private:
     static constexpr LcgJump kLanesJump = ScrambleJump(kLanes);
     // Undoes one jump of a lane: from the last lane back to the last byte done.
     static constexpr LcgJump kLastJump = ScrambleJump((std::uint64_t{1} << 32) - kLanes);
-    std::uint32_t lanes_[kLanes];
+    std::uint32_t m_lanes[kLanes];
 };
 
 std::uint8_t NextMask(ScrambleCursor& cursor) {

@@ -3,14 +3,14 @@
 #include "platform/FileError.h"
 
 UnchangedSource::UnchangedSource(const FileHandle& source)
-    : source_(source), first_(source.Stamp()) {}
+    : m_source(source), m_first(source.Stamp()) {}
 
 ResultCode UnchangedSource::Check() const {
-    const std::optional<FileStamp> now = source_.Stamp();
-    if (!first_ || !now) {
+    const std::optional<FileStamp> now = m_source.Stamp();
+    if (!m_first || !now) {
         return RC_FAILED;
     }
-    if (*now != *first_) {
+    if (*now != *m_first) {
         NoteFileError(kFileChangedWhileRead);
         return RC_FAILED;
     }

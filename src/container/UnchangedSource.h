@@ -17,6 +17,6 @@ public:
     [[nodiscard]] ResultCode Check() const;
 
 private:
-    const FileHandle& source_;
-    std::optional<FileStamp> first_;
+    const FileHandle& m_source;
+    std::optional<FileStamp> m_first;
 };

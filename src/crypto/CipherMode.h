@@ -13,13 +13,13 @@ class Ferrik_CipherMode {
 protected:
     // Copies the first BlockLength() bytes at `iv` into the register.
     Ferrik_CipherMode(Ferrik_BlockTransformation& cipher, const std::uint8_t* iv)
-        : m_cipher(cipher), m_blockLength(cipher.BlockLength()), m_register(m_blockLength),
-          m_keystreamBlock(m_blockLength) {
-        std::copy_n(iv, m_blockLength, m_register.data());
+        : m_pCipher(&cipher), m_nBlockLength(cipher.BlockLength()), m_bufRegister(m_nBlockLength),
+          m_bufKeystreamBlock(m_nBlockLength) {
+        std::copy_n(iv, m_nBlockLength, m_bufRegister.data());
     }
 
-    Ferrik_BlockTransformation& m_cipher;
-    std::uint32_t m_blockLength;
-    WipedBuffer<std::uint8_t> m_register;
-    WipedBuffer<std::uint8_t> m_keystreamBlock;
+    Ferrik_BlockTransformation* m_pCipher;
+    std::uint32_t m_nBlockLength;
+    WipedBuffer<std::uint8_t> m_bufRegister;
+    WipedBuffer<std::uint8_t> m_bufKeystreamBlock;
 };

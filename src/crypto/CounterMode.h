@@ -31,6 +31,6 @@ private:
     // Moves to the next block once the current one is used up.
     void RefillIfUsedUp();
 
-    WipedBuffer<std::uint8_t> m_initialCounter;
-    std::uint32_t m_position;
+    WipedBuffer<std::uint8_t> m_bufInitialCounter;
+    std::uint32_t m_nPosition;
 };

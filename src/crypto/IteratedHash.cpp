@@ -18,17 +18,17 @@ bool IsWordAligned(const std::uint8_t* data) {
 
 template <typename Word>
 Ferrik_IteratedHash<Word>::Ferrik_IteratedHash(std::uint32_t digestLength)
-    : m_blockLength(kBlockBytes), m_bitCountLow(0), m_bitCountHigh(0), m_data(kBlockBytes / 4),
-      m_state(digestLength / 4) {}
+    : m_nBlockLength(kBlockBytes), m_nBitCountLow(0), m_nBitCountHigh(0),
+      m_bufData(kBlockBytes / 4), m_bufState(digestLength / 4) {}
 
 template <typename Word>
 void Ferrik_IteratedHash<Word>::AddToBitCount(std::uint32_t length) {
     const std::uint32_t bits = length << 3;
-    m_bitCountLow += bits;
-    if (m_bitCountLow < bits) {
-        ++m_bitCountHigh;
+    m_nBitCountLow += bits;
+    if (m_nBitCountLow < bits) {
+        ++m_nBitCountHigh;
     }
-    m_bitCountHigh += length >> 29;
+    m_nBitCountHigh += length >> 29;
 }
 
 template <typename Word>
@@ -36,12 +36,12 @@ void Ferrik_IteratedHash<Word>::Update(const std::uint8_t* data, std::uint32_t l
     if (length == 0) {
         return;
     }
-    const std::uint32_t used = (m_bitCountLow >> 3) % m_blockLength;
+    const std::uint32_t used = (m_nBitCountLow >> 3) % m_nBlockLength;
     AddToBitCount(length);
     std::uint8_t* pending = DataBytes();
 
     if (used > 0) {
-        const std::uint32_t room = m_blockLength - used;
+        const std::uint32_t room = m_nBlockLength - used;
         if (length < room) {
             std::memcpy(pending + used, data, length);
             return;
@@ -51,8 +51,8 @@ void Ferrik_IteratedHash<Word>::Update(const std::uint8_t* data, std::uint32_t l
         data += room;
         length -= room;
     }
-    const std::uint32_t wholeBytes = length - length % m_blockLength;
-    CompressBlocks(data, wholeBytes / m_blockLength);
+    const std::uint32_t wholeBytes = length - length % m_nBlockLength;
+    CompressBlocks(data, wholeBytes / m_nBlockLength);
     data += wholeBytes;
     length -= wholeBytes;
     std::memcpy(pending, data, length);
@@ -61,12 +61,12 @@ void Ferrik_IteratedHash<Word>::Update(const std::uint8_t* data, std::uint32_t l
 template <typename Word>
 void Ferrik_IteratedHash<Word>::CompressBlocks(const std::uint8_t* blocks, std::size_t count) {
     std::uint8_t* pending = DataBytes();
-    for (; count > 0; --count, blocks += m_blockLength) {
+    for (; count > 0; --count, blocks += m_nBlockLength) {
         // Unaligned blocks are staged in the data buffer, where word access is safe.
         if (IsWordAligned(blocks)) {
             CompressBlock(blocks);
         } else {
-            std::memcpy(pending, blocks, m_blockLength);
+            std::memcpy(pending, blocks, m_nBlockLength);
             CompressBlock(pending);
         }
     }
@@ -75,13 +75,13 @@ void Ferrik_IteratedHash<Word>::CompressBlocks(const std::uint8_t* blocks, std::
 template <typename Word>
 void Ferrik_IteratedHash<Word>::PadLastBlock() {
     std::uint8_t* pending = DataBytes();
-    std::uint32_t used = (m_bitCountLow >> 3) % m_blockLength;
+    std::uint32_t used = (m_nBitCountLow >> 3) % m_nBlockLength;
     pending[used++] = kPadMarker;
     if (used <= kLengthOffset) {
         std::memset(pending + used, 0, kLengthOffset - used);
         return;
     }
-    std::memset(pending + used, 0, m_blockLength - used);
+    std::memset(pending + used, 0, m_nBlockLength - used);
     CompressBlock(pending);
     std::memset(pending, 0, kLengthOffset);
 }
@@ -89,14 +89,14 @@ void Ferrik_IteratedHash<Word>::PadLastBlock() {
 template <typename Word>
 void Ferrik_IteratedHash<Word>::PrepareLastBlock() {
     PadLastBlock();
-    LoadBigEndianWords(m_data.data(), DataBytes(), kLengthOffset / 4);
-    m_data[14] = m_bitCountHigh;
-    m_data[15] = m_bitCountLow;
+    LoadBigEndianWords(m_bufData.data(), DataBytes(), kLengthOffset / 4);
+    m_bufData[14] = m_nBitCountHigh;
+    m_bufData[15] = m_nBitCountLow;
 }
 
 template <typename Word>
 void Ferrik_IteratedHash<Word>::StoreDigest(std::uint8_t* digest) const {
-    StoreBigEndianWords(digest, m_state.data(), m_state.size());
+    StoreBigEndianWords(digest, m_bufState.data(), m_bufState.size());
 }
 
 template class Ferrik_IteratedHash<unsigned long>;

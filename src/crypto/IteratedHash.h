@@ -42,13 +42,13 @@ protected:
     // Writes the chaining value most significant byte first.
     void StoreDigest(std::uint8_t* digest) const;
 
-    std::uint8_t* DataBytes() { return reinterpret_cast<std::uint8_t*>(m_data.data()); }
+    std::uint8_t* DataBytes() { return reinterpret_cast<std::uint8_t*>(m_bufData.data()); }
 
-    std::uint32_t m_blockLength;
-    std::uint32_t m_bitCountLow;
-    std::uint32_t m_bitCountHigh;
-    WipedBuffer<std::uint32_t> m_data;
-    WipedBuffer<std::uint32_t> m_state;
+    std::uint32_t m_nBlockLength;
+    std::uint32_t m_nBitCountLow;
+    std::uint32_t m_nBitCountHigh;
+    WipedBuffer<std::uint32_t> m_bufData;
+    WipedBuffer<std::uint32_t> m_bufState;
 
 private:
     void AddToBitCount(std::uint32_t length);

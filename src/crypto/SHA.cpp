@@ -11,23 +11,23 @@ SHA::SHA() : Ferrik_IteratedHash<unsigned long>(kDigestLength) {
 }
 
 void SHA::ResetState() {
-    m_bitCountLow = 0;
-    m_bitCountHigh = 0;
-    std::copy(std::begin(kSha1InitialState), std::end(kSha1InitialState), m_state.data());
+    m_nBitCountLow = 0;
+    m_nBitCountHigh = 0;
+    std::copy(std::begin(kSha1InitialState), std::end(kSha1InitialState), m_bufState.data());
 }
 
 void SHA::Compress() {
-    Sha1Compress(std::span<std::uint32_t, 5>(m_state.data(), 5),
-                 std::span<const std::uint32_t, 16>(m_data.data(), 16));
+    Sha1Compress(std::span<std::uint32_t, 5>(m_bufState.data(), 5),
+                 std::span<const std::uint32_t, 16>(m_bufData.data(), 16));
 }
 
 void SHA::CompressBlock(const std::uint8_t* block) {
-    LoadBigEndianWords(m_data.data(), block, 16);
+    LoadBigEndianWords(m_bufData.data(), block, 16);
     Compress();
 }
 
 void SHA::CompressBlocks(const std::uint8_t* blocks, std::size_t count) {
-    Sha1CompressBlocks(std::span<std::uint32_t, 5>(m_state.data(), 5), blocks, count);
+    Sha1CompressBlocks(std::span<std::uint32_t, 5>(m_bufState.data(), 5), blocks, count);
 }
 
 void SHA::Final(std::uint8_t* digest) {

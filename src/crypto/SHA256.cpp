@@ -11,23 +11,23 @@ SHA256::SHA256() : Ferrik_IteratedHash<unsigned long>(kDigestLength) {
 }
 
 void SHA256::ResetState() {
-    m_bitCountLow = 0;
-    m_bitCountHigh = 0;
-    std::copy(std::begin(kSha256InitialState), std::end(kSha256InitialState), m_state.data());
+    m_nBitCountLow = 0;
+    m_nBitCountHigh = 0;
+    std::copy(std::begin(kSha256InitialState), std::end(kSha256InitialState), m_bufState.data());
 }
 
 void SHA256::Compress() {
-    Sha256Compress(std::span<std::uint32_t, 8>(m_state.data(), 8),
-                   std::span<const std::uint32_t, 16>(m_data.data(), 16));
+    Sha256Compress(std::span<std::uint32_t, 8>(m_bufState.data(), 8),
+                   std::span<const std::uint32_t, 16>(m_bufData.data(), 16));
 }
 
 void SHA256::CompressBlock(const std::uint8_t* block) {
-    LoadBigEndianWords(m_data.data(), block, 16);
+    LoadBigEndianWords(m_bufData.data(), block, 16);
     Compress();
 }
 
 void SHA256::CompressBlocks(const std::uint8_t* blocks, std::size_t count) {
-    Sha256CompressBlocks(std::span<std::uint32_t, 8>(m_state.data(), 8), blocks, count);
+    Sha256CompressBlocks(std::span<std::uint32_t, 8>(m_bufState.data(), 8), blocks, count);
 }
 
 void SHA256::Final(std::uint8_t* digest) {

@@ -6,14 +6,14 @@
 
 class ScrambleGenerator {
 public:
-    void seed(std::uint32_t value) { state_ = value; }
+    void seed(std::uint32_t value) { m_state = value; }
     std::uint32_t next() {
-        state_ = state_ * 214013u + 2531011u;
-        return (state_ >> 16) & 0x7FFFu;
+        m_state = m_state * 214013u + 2531011u;
+        return (m_state >> 16) & 0x7FFFu;
     }
 
 private:
-    std::uint32_t state_ = 0;
+    std::uint32_t m_state = 0;
 };
 
 // The calling thread's own generator (file filler fallback, message filler).

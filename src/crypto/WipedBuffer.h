@@ -11,18 +11,18 @@
 template <typename T>
 class WipedBuffer {
 public:
-    explicit WipedBuffer(std::uint32_t count) : count_(count), data_(new T[count]) {}
-    ~WipedBuffer() { WipeMemory(data_.get(), std::size_t{count_} * sizeof(T)); }
+    explicit WipedBuffer(std::uint32_t count) : m_count(count), m_data(new T[count]) {}
+    ~WipedBuffer() { WipeMemory(m_data.get(), std::size_t{m_count} * sizeof(T)); }
     WipedBuffer(const WipedBuffer&) = delete;
     WipedBuffer& operator=(const WipedBuffer&) = delete;
 
-    T* data() { return data_.get(); }
-    const T* data() const { return data_.get(); }
-    std::uint32_t size() const { return count_; }
-    T& operator[](std::uint32_t i) { return data_[i]; }
-    const T& operator[](std::uint32_t i) const { return data_[i]; }
+    T* data() { return m_data.get(); }
+    const T* data() const { return m_data.get(); }
+    std::uint32_t size() const { return m_count; }
+    T& operator[](std::uint32_t i) { return m_data[i]; }
+    const T& operator[](std::uint32_t i) const { return m_data[i]; }
 
 private:
-    std::uint32_t count_;
-    std::unique_ptr<T[]> data_;
+    std::uint32_t m_count;
+    std::unique_ptr<T[]> m_data;
 };

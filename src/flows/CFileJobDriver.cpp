@@ -51,7 +51,7 @@ CFileJobDriver::PathOutcome CFileJobDriver::ProcessPath(const std::string& sourc
     // As on Windows, a path whose status cannot be read counts as a folder.
     const auto status = QueryPath(source);
     if (!status || status->isFolder) {
-        m_host.ShowError(LoadText(kFolderNotSupportedId));
+        m_pHost->ShowError(LoadText(kFolderNotSupportedId));
         return PathOutcome::Next;
     }
     if (!IsContainerPath(source)) {
@@ -74,13 +74,13 @@ CFileJobDriver::PathOutcome CFileJobDriver::DecryptPath(const std::string& sourc
         if (!ObtainDecryptionPassword(source, reused)) {
             return PathOutcome::Next;
         }
-        m_host.SetJobDisplay(JobCode::JOB_DECRYPT, 0, output);
+        m_pHost->SetJobDisplay(JobCode::JOB_DECRYPT, 0, output);
         if (!outputPrepared && PrepareOutput(output, existing) != OutputDecision::GoOn) {
             return PathOutcome::Next;
         }
         outputPrepared = true;
-        const ResultCode result =
-            m_host.RunJob(JobCode::JOB_DECRYPT, source, output, m_strDecryptionPassword, existing);
+        const ResultCode result = m_pHost->RunJob(JobCode::JOB_DECRYPT, source, output,
+                                                  m_strDecryptionPassword, existing);
         if (result == RC_WRONG_PASSWORD && reused) {
             m_strDecryptionPassword.Wipe();
             continue;
@@ -95,25 +95,25 @@ bool CFileJobDriver::ObtainDecryptionPassword(const std::string& source, bool& r
         return true;
     }
     const std::string prompt = FormatText(LoadText(kDecryptPromptId), source);
-    return m_host.PromptForPassword(m_strDecryptionPassword, false, prompt);
+    return m_pHost->PromptForPassword(m_strDecryptionPassword, false, prompt);
 }
 
 CFileJobDriver::PathOutcome CFileJobDriver::EncryptPath(const std::string& source) {
     if (Utf16Length(source) > kLongestEncryptableSource) {
-        m_host.ShowError(FormatText(LoadText(kPathTooLongId), source));
+        m_pHost->ShowError(FormatText(LoadText(kPathTooLongId), source));
         return PathOutcome::EndBatch;
     }
     const std::string output = EncryptionOutputFor(source);
     if (!ObtainEncryptionPassword(source)) {
         return PathOutcome::Next;
     }
-    m_host.SetJobDisplay(JobCode::JOB_ENCRYPT, 0, output);
+    m_pHost->SetJobDisplay(JobCode::JOB_ENCRYPT, 0, output);
     ExistingOutput existing = ExistingOutput::Keep;
     if (PrepareOutput(output, existing) != OutputDecision::GoOn) {
         return PathOutcome::Next;
     }
     const ResultCode result =
-        m_host.RunJob(JobCode::JOB_ENCRYPT, source, output, m_strEncryptionPassword, existing);
+        m_pHost->RunJob(JobCode::JOB_ENCRYPT, source, output, m_strEncryptionPassword, existing);
     return ConcludeJob(JobCode::JOB_ENCRYPT, result, source, output);
 }
 
@@ -124,7 +124,7 @@ bool CFileJobDriver::ObtainEncryptionPassword(const std::string& source) {
                                        ? FormatText(LoadText(kEncryptFilePromptId), source)
                                        : LoadText(kEncryptFilesPromptId);
         // Only whether a password came back counts, not the prompt's answer.
-        (void)m_host.PromptForPassword(m_strEncryptionPassword, true, prompt);
+        (void)m_pHost->PromptForPassword(m_strEncryptionPassword, true, prompt);
     }
     return !m_strEncryptionPassword.Empty();
 }
@@ -142,7 +142,7 @@ CFileJobDriver::PathOutcome CFileJobDriver::ConcludeJob(JobCode operation, Resul
         return PathOutcome::Next;
     }
     if (const std::string text = FileJobFailureText(operation, source, result); !text.empty()) {
-        m_host.ShowError(text);
+        m_pHost->ShowError(text);
     }
     return PathOutcome::Next;
 }
@@ -162,7 +162,7 @@ CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& 
         return OutputDecision::GoOn;
     }
     const bool empty = status && status->size == 0;
-    if (!empty && !m_host.AskYesNo(FormatText(LoadText(kAlreadyExistsId), output))) {
+    if (!empty && !m_pHost->AskYesNo(FormatText(LoadText(kAlreadyExistsId), output))) {
         return OutputDecision::Skip;
     }
     const OutputDecision decision = RemoveExistingOutput(output);
@@ -174,7 +174,7 @@ CFileJobDriver::OutputDecision CFileJobDriver::PrepareOutput(const std::string& 
 
 CFileJobDriver::OutputDecision CFileJobDriver::RemoveExistingOutput(const std::string& path) {
     while (!CanReplace(path)) {
-        if (!m_host.AskRetryCancel(FormatText(LoadText(kDeleteProblemId), path))) {
+        if (!m_pHost->AskRetryCancel(FormatText(LoadText(kDeleteProblemId), path))) {
             return OutputDecision::Skip;
         }
     }
@@ -194,7 +194,7 @@ void CFileJobDriver::ShowSummary() {
         text = FormatText(LoadText(kDecryptedCountId), m_nDecrypted);
     }
     if (!text.empty()) {
-        m_host.ShowInformation(text);
+        m_pHost->ShowInformation(text);
     }
 }
 

@@ -17,7 +17,7 @@ class CFileJobDriver {
 public:
     enum class OutputDecision { GoOn = 2, Skip = 20 };
 
-    explicit CFileJobDriver(CFileJobInteraction& host) : m_host(host) {}
+    explicit CFileJobDriver(CFileJobInteraction& host) : m_pHost(&host) {}
     ~CFileJobDriver();
     CFileJobDriver(const CFileJobDriver&) = delete;
     CFileJobDriver& operator=(const CFileJobDriver&) = delete;
@@ -46,7 +46,7 @@ private:
                             const std::string& output);
     void ForgetPasswords();
 
-    CFileJobInteraction& m_host;
+    CFileJobInteraction* m_pHost;
     int m_nFileCount = 0;
     int m_nEncrypted = 0;
     int m_nDecrypted = 0;

@@ -5,7 +5,7 @@
 void AutoResetEvent::Set() {
     {
         const std::lock_guard lock(m_mutex);
-        m_bSignalled = true;
+        m_signalled = true;
     }
     m_signal.notify_one();
     if (m_listener) {
@@ -15,13 +15,13 @@ void AutoResetEvent::Set() {
 
 bool AutoResetEvent::TryWait() {
     const std::lock_guard lock(m_mutex);
-    return std::exchange(m_bSignalled, false);
+    return std::exchange(m_signalled, false);
 }
 
 void AutoResetEvent::Wait() {
     std::unique_lock lock(m_mutex);
-    m_signal.wait(lock, [this] { return m_bSignalled; });
-    m_bSignalled = false;
+    m_signal.wait(lock, [this] { return m_signalled; });
+    m_signalled = false;
 }
 
 void AutoResetEvent::SetListener(std::function<void()> listener) {

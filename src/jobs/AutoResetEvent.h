@@ -20,6 +20,6 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_signal;
-    bool m_bSignalled = false;
+    bool m_signalled = false;
     std::function<void()> m_listener;
 };

@@ -23,7 +23,7 @@ constexpr int kProgressRange = 1000;
 CWorkingProgressDlg::CWorkingProgressDlg(std::vector<std::string> paths,
                                          PasswordPrompt passwordPrompt, QWidget* parent)
     : CTemplateDialog(IDD_PROGRESS, parent), m_hDrop(std::move(paths)),
-      m_passwordPrompt(std::move(passwordPrompt)),
+      m_fnPasswordPrompt(std::move(passwordPrompt)),
       m_ctlProgress(ControlAs<QProgressBar>(IDC_PROGRESS)),
       m_btnCancel(ControlAs<QPushButton>(IDCANCEL)) {
     if (m_btnCancel) {
@@ -60,7 +60,7 @@ void CWorkingProgressDlg::paintEvent(QPaintEvent* event) {
 }
 
 void CWorkingProgressDlg::OnStartJobs() {
-    m_driver.OnStartJobs(m_hDrop);
+    m_objDriver.OnStartJobs(m_hDrop);
     done(0);
 }
 
@@ -113,8 +113,8 @@ void CWorkingProgressDlg::reject() {
 
 bool CWorkingProgressDlg::PromptForPassword(SecretText& password, bool confirm,
                                             const std::string& prompt) {
-    return m_passwordPrompt &&
-           m_passwordPrompt(this, password, confirm, nullptr, QString::fromStdString(prompt));
+    return m_fnPasswordPrompt &&
+           m_fnPasswordPrompt(this, password, confirm, nullptr, QString::fromStdString(prompt));
 }
 
 int CWorkingProgressDlg::ShowBox(QMessageBox::Icon icon, const std::string& text,

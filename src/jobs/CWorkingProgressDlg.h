@@ -54,8 +54,8 @@ private:
 
     std::vector<std::string> m_hDrop; // the dropped paths, for the drop handle
     AutoResetEvent m_hCancelEvent;
-    CFileJobDriver m_driver{*this};
-    PasswordPrompt m_passwordPrompt;
+    CFileJobDriver m_objDriver{*this};
+    PasswordPrompt m_fnPasswordPrompt;
     QProgressBar* m_ctlProgress;
     QString m_strFileName;
     QString m_strStatus;

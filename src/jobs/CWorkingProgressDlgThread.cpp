@@ -17,25 +17,25 @@ CWorkingProgressDlgThread::CWorkingProgressDlgThread(AutoResetEvent& cancelEvent
                                                      FileJobOperation run)
     : m_nState(operation), m_hCancelEvent(cancelEvent), m_strSource(std::move(source)),
       m_strOutput(std::move(output)), m_strPassword(std::move(password)), m_eExisting(existing),
-      m_run(run ? std::move(run) : FileOperationFor(operation)) {}
+      m_fnRun(run ? std::move(run) : FileOperationFor(operation)) {}
 
 CWorkingProgressDlgThread::~CWorkingProgressDlgThread() {
     Join();
 }
 
 void CWorkingProgressDlgThread::CreateThread() {
-    m_thread = std::thread([this] { RunOperation(); });
+    m_hThread = std::thread([this] { RunOperation(); });
 }
 
 void CWorkingProgressDlgThread::Join() {
-    if (m_thread.joinable()) {
-        m_thread.join();
+    if (m_hThread.joinable()) {
+        m_hThread.join();
     }
 }
 
 void CWorkingProgressDlgThread::RunOperation() {
     m_nResult = RC_OK;
-    const ResultCode result = RunFileOperation(m_run, m_strSource, m_strOutput,
+    const ResultCode result = RunFileOperation(m_fnRun, m_strSource, m_strOutput,
                                                m_strPassword.String(), *this, m_eExisting);
     m_nResult = result;
     m_nState = JobCode::JOB_DONE;

@@ -53,8 +53,8 @@ private:
     const ExistingOutput m_eExisting;
     std::atomic<ResultCode> m_nResult{RC_OK};
     std::atomic<bool> m_bFinished{false};
-    FileJobOperation m_run;
-    std::thread m_thread;
+    FileJobOperation m_fnRun;
+    std::thread m_hThread;
 };
 
 // Thousandths of done over total, 0 for a total of 0, never beyond 1000.

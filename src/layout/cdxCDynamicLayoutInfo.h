@@ -9,13 +9,14 @@ class cdxCDynamicLayoutInfo {
 public:
     cdxCDynamicLayoutInfo() = default;
     cdxCDynamicLayoutInfo(QSize current, QSize initial, int controls)
-        : szCurrent(current), szInitial(initial), szDelta(current - initial), nControls(controls) {}
+        : m_szCurrent(current), m_szInitial(initial), m_szDelta(current - initial),
+          m_nControls(controls) {}
     virtual ~cdxCDynamicLayoutInfo() = default;
     cdxCDynamicLayoutInfo(const cdxCDynamicLayoutInfo&) = default;
     cdxCDynamicLayoutInfo& operator=(const cdxCDynamicLayoutInfo&) = default;
 
-    QSize szCurrent{0, 0};
-    QSize szInitial{0, 0};
-    QSize szDelta{0, 0};
-    int nControls = 0;
+    QSize m_szCurrent{0, 0};
+    QSize m_szInitial{0, 0};
+    QSize m_szDelta{0, 0};
+    int m_nControls = 0;
 };

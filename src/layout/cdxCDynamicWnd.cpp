@@ -32,22 +32,22 @@ int Follow(int edge, std::int8_t share, int delta) {
 class BatchedUpdates {
 public:
     BatchedUpdates(QWidget& window, bool enabled)
-        : window_(window), suspended_(enabled && window.updatesEnabled()) {
-        if (suspended_) {
-            window_.setUpdatesEnabled(false);
+        : m_window(window), m_suspended(enabled && window.updatesEnabled()) {
+        if (m_suspended) {
+            m_window.setUpdatesEnabled(false);
         }
     }
     ~BatchedUpdates() {
-        if (suspended_) {
-            window_.setUpdatesEnabled(true);
+        if (m_suspended) {
+            m_window.setUpdatesEnabled(true);
         }
     }
     BatchedUpdates(const BatchedUpdates&) = delete;
     BatchedUpdates& operator=(const BatchedUpdates&) = delete;
 
 private:
-    QWidget& window_;
-    bool suspended_;
+    QWidget& m_window;
+    bool m_suspended;
 };
 
 } // namespace
@@ -136,7 +136,7 @@ std::optional<QRect> cdxCDynamicWnd::ComputeControlRect(const QWidget* control,
     }
     const Position& entry = found->second;
     const QRect& original = entry.rcOriginal;
-    const QSize& delta = info.szDelta;
+    const QSize& delta = info.m_szDelta;
     int left = Follow(original.x(), entry.shares.left, delta.width());
     int right = Follow(original.x() + original.width(), entry.shares.right, delta.width());
     int top = Follow(original.y(), entry.shares.top, delta.height());
@@ -181,7 +181,7 @@ void cdxCDynamicWnd::PlaceControl(QWidget* control) {
         return;
     }
     const auto info = CreateLayoutInfo();
-    if (info && !info->szDelta.isNull()) {
+    if (info && !info->m_szDelta.isNull()) {
         MoveIfChanged(*control, ComputeControlRect(control, *info));
     }
 }

@@ -58,15 +58,15 @@ SYSTEMTIME SystemTimeFromUnix(std::int64_t seconds, std::uint32_t nanoseconds) {
 }
 
 ScopedTickCount::ScopedTickCount(std::uint32_t value)
-    : previous_(pinnedTick.exchange(kTickPinned | value)) {}
+    : m_previous(pinnedTick.exchange(kTickPinned | value)) {}
 
 ScopedTickCount::~ScopedTickCount() {
-    pinnedTick.store(previous_);
+    pinnedTick.store(m_previous);
 }
 
 ScopedSystemTime::ScopedSystemTime(const SYSTEMTIME& value)
-    : value_(value), previous_(pinnedTime.exchange(&value_)) {}
+    : m_value(value), m_previous(pinnedTime.exchange(&m_value)) {}
 
 ScopedSystemTime::~ScopedSystemTime() {
-    pinnedTime.store(previous_);
+    pinnedTime.store(m_previous);
 }

@@ -31,7 +31,7 @@ public:
     ScopedTickCount& operator=(const ScopedTickCount&) = delete;
 
 private:
-    std::uint64_t previous_;
+    std::uint64_t m_previous;
 };
 
 // While alive, GetSystemTime answers value in every thread.
@@ -43,6 +43,6 @@ public:
     ScopedSystemTime& operator=(const ScopedSystemTime&) = delete;
 
 private:
-    SYSTEMTIME value_;
-    const SYSTEMTIME* previous_;
+    SYSTEMTIME m_value;
+    const SYSTEMTIME* m_previous;
 };

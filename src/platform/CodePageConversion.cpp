@@ -76,46 +76,46 @@ std::size_t Utf8SequenceLength(std::string_view text) {
 class SecretText {
 public:
     explicit SecretText(std::size_t expected) {
-        text_.reserve(std::max<std::size_t>(expected, 32));
+        m_text.reserve(std::max<std::size_t>(expected, 32));
     }
-    ~SecretText() { explicit_bzero(text_.data(), text_.capacity()); }
+    ~SecretText() { explicit_bzero(m_text.data(), m_text.capacity()); }
     SecretText(const SecretText&) = delete;
     SecretText& operator=(const SecretText&) = delete;
 
     void Append(const char* data, std::size_t count) {
-        if (text_.size() + count > text_.capacity()) {
+        if (m_text.size() + count > m_text.capacity()) {
             std::string larger;
-            larger.reserve(std::max(text_.capacity() * 2, text_.size() + count));
-            larger = text_;
-            explicit_bzero(text_.data(), text_.capacity());
-            text_.swap(larger);
+            larger.reserve(std::max(m_text.capacity() * 2, m_text.size() + count));
+            larger = m_text;
+            explicit_bzero(m_text.data(), m_text.capacity());
+            m_text.swap(larger);
         }
-        text_.append(data, count);
+        m_text.append(data, count);
     }
     void Append(char c) { Append(&c, 1); }
 
-    std::string Take() { return std::exchange(text_, std::string()); }
+    std::string Take() { return std::exchange(m_text, std::string()); }
 
 private:
-    std::string text_;
+    std::string m_text;
 };
 
 class IconvDescriptor {
 public:
-    IconvDescriptor(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    IconvDescriptor(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~IconvDescriptor() {
         if (IsOpen()) {
-            iconv_close(cd_);
+            iconv_close(m_cd);
         }
     }
     IconvDescriptor(const IconvDescriptor&) = delete;
     IconvDescriptor& operator=(const IconvDescriptor&) = delete;
 
-    bool IsOpen() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() const { return cd_; }
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return m_cd; }
 
 private:
-    iconv_t cd_;
+    iconv_t m_cd;
 };
 
 using SkipUnconvertible = std::size_t (*)(std::string_view rest);

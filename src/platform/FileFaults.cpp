@@ -7,16 +7,16 @@ std::atomic<ScopedFileFaults*> activePlan{nullptr};
 } // namespace
 
 ScopedFileFaults::ScopedFileFaults(std::vector<FileFault> faults)
-    : faults_(std::move(faults)), previous_(activePlan.load()) {
+    : m_faults(std::move(faults)), m_previous(activePlan.load()) {
     activePlan.store(this);
 }
 
 ScopedFileFaults::~ScopedFileFaults() {
-    activePlan.store(previous_);
+    activePlan.store(m_previous);
 }
 
 std::uint32_t ScopedFileFaults::Calls(FileOperation operation) const {
-    return calls_[static_cast<std::size_t>(operation)].load();
+    return m_calls[static_cast<std::size_t>(operation)].load();
 }
 
 std::optional<FaultKind> NextFileFault(FileOperation operation) {
@@ -24,8 +24,8 @@ std::optional<FaultKind> NextFileFault(FileOperation operation) {
     if (plan == nullptr) {
         return std::nullopt;
     }
-    const std::uint32_t call = ++plan->calls_[static_cast<std::size_t>(operation)];
-    for (const FileFault& fault : plan->faults_) {
+    const std::uint32_t call = ++plan->m_calls[static_cast<std::size_t>(operation)];
+    for (const FileFault& fault : plan->m_faults) {
         const bool inRange =
             call >= fault.first && (fault.count == 0 || call - fault.first < fault.count);
         if (fault.operation == operation && inRange) {

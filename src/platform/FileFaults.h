@@ -55,9 +55,9 @@ public:
 private:
     friend std::optional<FaultKind> NextFileFault(FileOperation operation);
 
-    std::vector<FileFault> faults_;
-    std::array<std::atomic<std::uint32_t>, kFileOperationCount> calls_{};
-    ScopedFileFaults* previous_;
+    std::vector<FileFault> m_faults;
+    std::array<std::atomic<std::uint32_t>, kFileOperationCount> m_calls{};
+    ScopedFileFaults* m_previous;
 };
 
 // For the file layer: counts the call and says whether and how it is to fail.

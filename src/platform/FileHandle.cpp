@@ -70,12 +70,12 @@ FileHandle::~FileHandle() {
 }
 
 FileHandle::FileHandle(FileHandle&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         Close();
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
     }
     return *this;
 }
@@ -123,7 +123,7 @@ FileHandle FileHandle::OpenForReading(const std::string& path) {
 
 std::optional<std::size_t> FileHandle::Read(std::span<std::uint8_t> buffer) {
     return Noted(ReadFully(buffer, [this](std::uint8_t* data, std::size_t wanted, std::size_t) {
-        return ::read(descriptor_, data, wanted);
+        return ::read(m_descriptor, data, wanted);
     }));
 }
 
@@ -131,7 +131,7 @@ std::optional<std::size_t> FileHandle::ReadAt(std::uint64_t offset,
                                               std::span<std::uint8_t> buffer) {
     return Noted(
         ReadFully(buffer, [this, offset](std::uint8_t* data, std::size_t wanted, std::size_t done) {
-            return ::pread(descriptor_, data, wanted, static_cast<off_t>(offset + done));
+            return ::pread(m_descriptor, data, wanted, static_cast<off_t>(offset + done));
         }));
 }
 
@@ -151,7 +151,7 @@ bool FileHandle::WriteAllUnnoted(std::span<const std::uint8_t> data) {
     std::size_t total = 0;
     while (total < data.size()) {
         const std::size_t wanted = std::min(data.size() - total, kLargestTransfer);
-        const ssize_t count = ::write(descriptor_, data.data() + total, wanted);
+        const ssize_t count = ::write(m_descriptor, data.data() + total, wanted);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -182,7 +182,7 @@ bool FileHandle::SeekTo(std::uint64_t offset) {
         errno = EINVAL;
         return false;
     }
-    return Noted(::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) >= 0);
+    return Noted(::lseek(m_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0);
 }
 
 std::optional<std::uint64_t> FileHandle::Size() const {
@@ -200,7 +200,7 @@ std::optional<FileStamp> FileHandle::Stamp() const {
         return std::nullopt;
     }
     struct stat status {};
-    if (::fstat(descriptor_, &status) != 0) {
+    if (::fstat(m_descriptor, &status) != 0) {
         NoteFileError(errno);
         return std::nullopt;
     }
@@ -211,22 +211,22 @@ std::optional<FileStamp> FileHandle::Stamp() const {
 bool FileHandle::IsFileAt(const std::string& path) const {
     struct stat own {};
     struct stat named {};
-    return ::fstat(descriptor_, &own) == 0 && ::stat(path.c_str(), &named) == 0 &&
+    return ::fstat(m_descriptor, &own) == 0 && ::stat(path.c_str(), &named) == 0 &&
            own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
 void FileHandle::Close() {
-    if (descriptor_ >= 0) {
+    if (m_descriptor >= 0) {
         // Not retried on EINTR: Linux has released the descriptor whatever close answers.
-        ::close(std::exchange(descriptor_, -1));
+        ::close(std::exchange(m_descriptor, -1));
     }
 }
 
 bool FileHandle::CloseChecked() {
-    if (descriptor_ < 0) {
+    if (m_descriptor < 0) {
         errno = EBADF;
         return false;
     }
     // On Linux the descriptor is released even when close answers EINTR.
-    return Noted(::close(std::exchange(descriptor_, -1)) == 0 || errno == EINTR);
+    return Noted(::close(std::exchange(m_descriptor, -1)) == 0 || errno == EINTR);
 }

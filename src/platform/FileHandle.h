@@ -23,7 +23,7 @@ struct FileStamp {
 class FileHandle {
 public:
     FileHandle() = default;
-    explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
+    explicit FileHandle(int descriptor) : m_descriptor(descriptor) {}
     ~FileHandle();
     FileHandle(FileHandle&& other) noexcept;
     FileHandle& operator=(FileHandle&& other) noexcept;
@@ -34,8 +34,8 @@ public:
     // handle when it cannot be opened or is a folder, a device or a pipe.
     [[nodiscard]] static FileHandle OpenForReading(const std::string& path);
 
-    [[nodiscard]] bool IsOpen() const { return descriptor_ >= 0; }
-    [[nodiscard]] int Descriptor() const { return descriptor_; }
+    [[nodiscard]] bool IsOpen() const { return m_descriptor >= 0; }
+    [[nodiscard]] int Descriptor() const { return m_descriptor; }
 
     // The count of bytes read: all of buffer, or fewer where the file ends; nothing on an error.
     [[nodiscard]] std::optional<std::size_t> Read(std::span<std::uint8_t> buffer);
@@ -57,5 +57,5 @@ public:
 private:
     [[nodiscard]] bool WriteAllUnnoted(std::span<const std::uint8_t> data);
 
-    int descriptor_ = -1;
+    int m_descriptor = -1;
 };

@@ -69,8 +69,8 @@ RandomProvider& CurrentRandomProvider() {
 }
 
 ScopedRandomProvider::ScopedRandomProvider(RandomProvider& provider)
-    : previous_(CurrentSlot().exchange(&provider)) {}
+    : m_previous(CurrentSlot().exchange(&provider)) {}
 
 ScopedRandomProvider::~ScopedRandomProvider() {
-    CurrentSlot().store(previous_);
+    CurrentSlot().store(m_previous);
 }

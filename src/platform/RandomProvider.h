@@ -54,5 +54,5 @@ public:
     ScopedRandomProvider& operator=(const ScopedRandomProvider&) = delete;
 
 private:
-    RandomProvider* previous_;
+    RandomProvider* m_previous;
 };

@@ -207,16 +207,16 @@ SafeOutputFile::~SafeOutputFile() {
 }
 
 SafeOutputFile::SafeOutputFile(SafeOutputFile&& other) noexcept
-    : file_(std::move(other.file_)), outputPath_(std::move(other.outputPath_)),
-      temporaryPath_(std::exchange(other.temporaryPath_, {})), existing_(other.existing_) {}
+    : m_file(std::move(other.m_file)), m_outputPath(std::move(other.m_outputPath)),
+      m_temporaryPath(std::exchange(other.m_temporaryPath, {})), m_existing(other.m_existing) {}
 
 SafeOutputFile& SafeOutputFile::operator=(SafeOutputFile&& other) noexcept {
     if (this != &other) {
         Abandon();
-        file_ = std::move(other.file_);
-        outputPath_ = std::move(other.outputPath_);
-        temporaryPath_ = std::exchange(other.temporaryPath_, {});
-        existing_ = other.existing_;
+        m_file = std::move(other.m_file);
+        m_outputPath = std::move(other.m_outputPath);
+        m_temporaryPath = std::exchange(other.m_temporaryPath, {});
+        m_existing = other.m_existing;
     }
     return *this;
 }
@@ -246,10 +246,10 @@ SafeOutputFile SafeOutputFile::CreateUnnoted(const std::string& outputPath,
         descriptor = OpenHidden(outputPath, hiddenPath);
     }
     if (descriptor >= 0) {
-        output.file_ = FileHandle(descriptor);
-        output.outputPath_ = outputPath;
-        output.temporaryPath_ = std::move(hiddenPath);
-        output.existing_ = existing;
+        output.m_file = FileHandle(descriptor);
+        output.m_outputPath = outputPath;
+        output.m_temporaryPath = std::move(hiddenPath);
+        output.m_existing = existing;
     }
     return output;
 }
@@ -266,7 +266,7 @@ bool SafeOutputFile::Commit() {
         errno = error;
         return false;
     }
-    SyncFolderOf(outputPath_);
+    SyncFolderOf(m_outputPath);
     return true;
 }
 
@@ -275,43 +275,43 @@ bool SafeOutputFile::Finish() {
         errno = EIO;
         return false;
     }
-    const std::optional<struct stat> occupant = Occupant(outputPath_);
-    return SyncData(file_.Descriptor()) && MayTakeThePlaceOf(occupant, existing_) &&
-           AdoptAttributes(file_.Descriptor(), occupant) && GiveName();
+    const std::optional<struct stat> occupant = Occupant(m_outputPath);
+    return SyncData(m_file.Descriptor()) && MayTakeThePlaceOf(occupant, m_existing) &&
+           AdoptAttributes(m_file.Descriptor(), occupant) && GiveName();
 }
 
 bool SafeOutputFile::GiveName() {
-    const int descriptor = file_.Descriptor();
-    const bool unnamed = temporaryPath_.empty();
-    if (!unnamed && !file_.CloseChecked()) {
+    const int descriptor = m_file.Descriptor();
+    const bool unnamed = m_temporaryPath.empty();
+    if (!unnamed && !m_file.CloseChecked()) {
         return false;
     }
-    if (existing_ == ExistingOutput::Keep) {
+    if (m_existing == ExistingOutput::Keep) {
         // Neither way replaces what stands at the name.
-        const bool named = unnamed ? LinkUnnamed(descriptor, outputPath_)
-                                   : RenameWithoutReplacing(temporaryPath_, outputPath_);
+        const bool named = unnamed ? LinkUnnamed(descriptor, m_outputPath)
+                                   : RenameWithoutReplacing(m_temporaryPath, m_outputPath);
         if (!named) {
             return false;
         }
-        temporaryPath_.clear();
+        m_temporaryPath.clear();
     } else {
-        if (unnamed && !LinkHidden(descriptor, outputPath_, temporaryPath_)) {
+        if (unnamed && !LinkHidden(descriptor, m_outputPath, m_temporaryPath)) {
             return false;
         }
-        if (::rename(temporaryPath_.c_str(), outputPath_.c_str()) != 0) {
+        if (::rename(m_temporaryPath.c_str(), m_outputPath.c_str()) != 0) {
             return false;
         }
-        temporaryPath_.clear();
+        m_temporaryPath.clear();
     }
     // The data is on disk already: nothing a close could still report matters now.
-    file_.Close();
+    m_file.Close();
     return true;
 }
 
 void SafeOutputFile::Abandon() {
-    file_.Close();
-    if (!temporaryPath_.empty()) {
-        ::unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
+    m_file.Close();
+    if (!m_temporaryPath.empty()) {
+        ::unlink(m_temporaryPath.c_str());
+        m_temporaryPath.clear();
     }
 }

@@ -34,19 +34,19 @@ public:
     [[nodiscard]] static SafeOutputFile Create(const std::string& outputPath,
                                                ExistingOutput existing = ExistingOutput::Keep);
 
-    [[nodiscard]] bool IsOpen() const { return file_.IsOpen(); }
+    [[nodiscard]] bool IsOpen() const { return m_file.IsOpen(); }
 
     // Open for writing, reading back and positioning until the commit.
-    [[nodiscard]] FileHandle& File() { return file_; }
+    [[nodiscard]] FileHandle& File() { return m_file; }
 
     // On failure (errno says why) the file is gone, and whatever stood at the output path
     // remains as it was.
     [[nodiscard]] bool Commit();
     void Abandon();
 
-    [[nodiscard]] const std::string& OutputPath() const { return outputPath_; }
+    [[nodiscard]] const std::string& OutputPath() const { return m_outputPath; }
     // The hidden name of the fallback; empty while the file has no name at all.
-    [[nodiscard]] const std::string& TemporaryPath() const { return temporaryPath_; }
+    [[nodiscard]] const std::string& TemporaryPath() const { return m_temporaryPath; }
 
 private:
     [[nodiscard]] static SafeOutputFile CreateUnnoted(const std::string& outputPath,
@@ -55,10 +55,10 @@ private:
     [[nodiscard]] bool Finish();
     [[nodiscard]] bool GiveName();
 
-    FileHandle file_;
-    std::string outputPath_;
-    std::string temporaryPath_;
-    ExistingOutput existing_ = ExistingOutput::Keep;
+    FileHandle m_file;
+    std::string m_outputPath;
+    std::string m_temporaryPath;
+    ExistingOutput m_existing = ExistingOutput::Keep;
 };
 
 // The process's file mode creation mask, read without changing it where the system allows.

@@ -16,19 +16,19 @@
 
 class FormatArg {
 public:
-    FormatArg(std::string_view text) : value_(text) {}
-    FormatArg(const std::string& text) : value_(std::string_view(text)) {}
-    FormatArg(const char* text) : value_(std::string_view(text == nullptr ? "" : text)) {}
+    FormatArg(std::string_view text) : m_value(text) {}
+    FormatArg(const std::string& text) : m_value(std::string_view(text)) {}
+    FormatArg(const char* text) : m_value(std::string_view(text == nullptr ? "" : text)) {}
 
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value)
-        : value_(static_cast<std::int64_t>(value)) {}
+        : m_value(static_cast<std::int64_t>(value)) {}
 
-    const std::string_view* text() const { return std::get_if<std::string_view>(&value_); }
-    const std::int64_t* number() const { return std::get_if<std::int64_t>(&value_); }
+    const std::string_view* text() const { return std::get_if<std::string_view>(&m_value); }
+    const std::int64_t* number() const { return std::get_if<std::int64_t>(&m_value); }
 
 private:
-    std::variant<std::string_view, std::int64_t> value_;
+    std::variant<std::string_view, std::int64_t> m_value;
 };
 
 std::string FormatTextArgs(std::string_view format, std::span<const FormatArg> args);

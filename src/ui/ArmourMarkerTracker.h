@@ -22,8 +22,8 @@ private:
     [[nodiscard]] int FindStartingIn(int from, int to) const;
     [[nodiscard]] int TextLength() const;
 
-    QTextDocument& document_;
-    const QString marker_;
+    QTextDocument& m_document;
+    const QString m_marker;
     // Where the first marker of the text starts, or -1.
-    int first_ = -1;
+    int m_first = -1;
 };

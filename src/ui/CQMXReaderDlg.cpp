@@ -76,8 +76,8 @@ void AcceptAsCopy(QDropEvent& event) {
 } // namespace
 
 CQMXReaderDlg::CQMXReaderDlg(QWidget* parent)
-    : cdxCDynamicDialog(IDD_MAIN, parent), m_passwordPrompt(PromptForPassword),
-      m_runFileJobs(RunFileJobs) {
+    : cdxCDynamicDialog(IDD_MAIN, parent), m_fnPasswordPrompt(PromptForPassword),
+      m_fnRunFileJobs(RunFileJobs) {
     BuildDialogFromTemplate(*this, IDD_MAIN);
     // The template has no sizing border; the size grip resizes the window anyway.
     setMinimumSize(0, 0);
@@ -89,7 +89,7 @@ CQMXReaderDlg::CQMXReaderDlg(QWidget* parent)
 CQMXReaderDlg::~CQMXReaderDlg() = default;
 
 void CQMXReaderDlg::SetFileJobRunner(FileJobRunner runner) {
-    m_runFileJobs = std::move(runner);
+    m_fnRunFileJobs = std::move(runner);
 }
 
 void CQMXReaderDlg::ConnectCommands() {
@@ -109,7 +109,7 @@ void CQMXReaderDlg::ConnectCommands() {
     }
     if (m_ctlText != nullptr) {
         // Made first: it hears of each change before the box's textChanged.
-        m_armourMarker = new ArmourMarkerTracker(*m_ctlText->document());
+        m_pArmourMarker = new ArmourMarkerTracker(*m_ctlText->document());
         connect(m_ctlText, &QPlainTextEdit::textChanged, this, &CQMXReaderDlg::OnEnChangeText);
     }
     // The window menu belongs to the window manager here; F1 and the context menu open About.
@@ -161,7 +161,7 @@ void CQMXReaderDlg::UpdateData(bool saveAndValidate) {
 // The buttons follow the box itself: a keystroke in a long text copies nothing.
 void CQMXReaderDlg::OnEnChangeText() {
     const bool hasText = m_ctlText != nullptr && !m_ctlText->document()->isEmpty();
-    const bool hasArmour = hasText && m_armourMarker != nullptr && m_armourMarker->Present();
+    const bool hasArmour = hasText && m_pArmourMarker != nullptr && m_pArmourMarker->Present();
     SetDlgItemEnabled(*this, IDC_ENCRYPT, hasText);
     SetDlgItemEnabled(*this, IDC_DECRYPT, hasArmour);
     SetDlgItemEnabled(*this, IDC_COPY_ALL, hasText);
@@ -341,7 +341,7 @@ void CQMXReaderDlg::TakeDroppedLocations(const DroppedLocations& dropped) {
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    if (!dropped.localFiles.isEmpty() && m_runFileJobs) {
-        m_runFileJobs(this, dropped.localFiles, m_passwordPrompt);
+    if (!dropped.localFiles.isEmpty() && m_fnRunFileJobs) {
+        m_fnRunFileJobs(this, dropped.localFiles, m_fnPasswordPrompt);
     }
 }

@@ -74,7 +74,7 @@ private:
     QString m_strText;
     QPlainTextEdit* m_ctlText = nullptr;
     // Owned by the text box's document.
-    ArmourMarkerTracker* m_armourMarker = nullptr;
-    PasswordPrompt m_passwordPrompt;
-    FileJobRunner m_runFileJobs;
+    ArmourMarkerTracker* m_pArmourMarker = nullptr;
+    PasswordPrompt m_fnPasswordPrompt;
+    FileJobRunner m_fnRunFileJobs;
 };

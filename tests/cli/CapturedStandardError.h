@@ -8,15 +8,15 @@
 
 class CapturedStandardError {
 public:
-    CapturedStandardError() : file_(std::tmpfile()), saved_(dup(STDERR_FILENO)) {
-        if (file_ != nullptr) {
-            dup2(fileno(file_), STDERR_FILENO);
+    CapturedStandardError() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO)) {
+        if (m_file != nullptr) {
+            dup2(fileno(m_file), STDERR_FILENO);
         }
     }
     ~CapturedStandardError() {
         Release();
-        if (file_ != nullptr) {
-            std::fclose(file_);
+        if (m_file != nullptr) {
+            std::fclose(m_file);
         }
     }
     CapturedStandardError(const CapturedStandardError&) = delete;
@@ -26,11 +26,11 @@ public:
     std::string Text() {
         Release();
         std::string text;
-        if (file_ == nullptr) {
+        if (m_file == nullptr) {
             return text;
         }
-        std::rewind(file_);
-        for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) {
+        std::rewind(m_file);
+        for (int c = std::fgetc(m_file); c != EOF; c = std::fgetc(m_file)) {
             text += static_cast<char>(c);
         }
         return text;
@@ -38,13 +38,13 @@ public:
 
 private:
     void Release() {
-        if (saved_ >= 0) {
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-            saved_ = -1;
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
         }
     }
 
-    std::FILE* file_;
-    int saved_;
+    std::FILE* m_file;
+    int m_saved;
 };

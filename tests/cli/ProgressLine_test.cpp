@@ -10,18 +10,18 @@ namespace {
 // Standard error on a terminal of the test's own, for one scope.
 class ErrorOnTerminal {
 public:
-    explicit ErrorOnTerminal(const PseudoTerminal& terminal) : saved_(dup(STDERR_FILENO)) {
+    explicit ErrorOnTerminal(const PseudoTerminal& terminal) : m_saved(dup(STDERR_FILENO)) {
         dup2(terminal.Device(), STDERR_FILENO);
     }
     ~ErrorOnTerminal() {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
     }
     ErrorOnTerminal(const ErrorOnTerminal&) = delete;
     ErrorOnTerminal& operator=(const ErrorOnTerminal&) = delete;
 
 private:
-    int saved_;
+    int m_saved;
 };
 
 // The line's own sequence, which clears what a longer line before it left.

@@ -14,14 +14,14 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     // The device to give qmx as its controlling terminal.
-    [[nodiscard]] const std::string& DevicePath() const { return devicePath_; }
-    [[nodiscard]] int Device() const { return device_; }
+    [[nodiscard]] const std::string& DevicePath() const { return m_devicePath; }
+    [[nodiscard]] int Device() const { return m_device; }
     [[nodiscard]] bool Echoing() const;
     // What was written to the device and not read yet.
     [[nodiscard]] std::string Written();
 
 private:
-    int controller_ = -1;
-    int device_ = -1;
-    std::string devicePath_;
+    int m_controller = -1;
+    int m_device = -1;
+    std::string m_devicePath;
 };

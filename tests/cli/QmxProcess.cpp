@@ -95,7 +95,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 QmxProcess::QmxProcess(const std::filesystem::path& ioFolder,
                        const std::filesystem::path& workingFolder, const QmxCall& call)
-    : ioFolder_(ioFolder) {
+    : m_ioFolder(ioFolder) {
     WriteWholeFile(ioFolder / "stdin", call.input);
     std::vector<std::string> arguments = {"qmx"};
     arguments.insert(arguments.end(), call.arguments.begin(), call.arguments.end());
@@ -106,43 +106,43 @@ QmxProcess::QmxProcess(const std::filesystem::path& ioFolder,
     const std::string in = (ioFolder / "stdin").string();
     const std::string out = (ioFolder / "stdout").string();
     const std::string err = (ioFolder / "stderr").string();
-    pid_ = fork();
-    if (pid_ == 0) {
+    m_pid = fork();
+    if (m_pid == 0) {
         BecomeQmx(folder.c_str(), call.controllingTerminal.c_str(), call.addressSpaceLimit,
                   in.c_str(), out.c_str(), err.c_str(), argv.data(), envp.data());
     }
-    if (pid_ < 0) {
+    if (m_pid < 0) {
         throw std::runtime_error("fork failed");
     }
 }
 
 QmxProcess::~QmxProcess() {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
     }
 }
 
 void QmxProcess::Ended(int status) {
-    pid_ = -1;
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    m_pid = -1;
+    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 bool QmxProcess::Running() {
     int status = 0;
-    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+    if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
         Ended(status);
     }
-    return pid_ > 0;
+    return m_pid > 0;
 }
 
 bool QmxProcess::Stop() {
-    if (pid_ <= 0) {
+    if (m_pid <= 0) {
         return false;
     }
-    kill(pid_, SIGSTOP);
+    kill(m_pid, SIGSTOP);
     int status = 0;
-    while (waitpid(pid_, &status, WUNTRACED) < 0) {
+    while (waitpid(m_pid, &status, WUNTRACED) < 0) {
         if (errno != EINTR) {
             throw std::runtime_error("waitpid failed");
         }
@@ -155,24 +155,24 @@ bool QmxProcess::Stop() {
 }
 
 void QmxProcess::Signal(int signal) {
-    if (pid_ > 0) {
-        kill(pid_, signal);
+    if (m_pid > 0) {
+        kill(m_pid, signal);
     }
 }
 
 QmxRun QmxProcess::Wait() {
     int status = 0;
-    while (pid_ > 0) {
-        if (waitpid(pid_, &status, 0) == pid_) {
+    while (m_pid > 0) {
+        if (waitpid(m_pid, &status, 0) == m_pid) {
             Ended(status);
         } else if (errno != EINTR) {
             throw std::runtime_error("waitpid failed");
         }
     }
     QmxRun run;
-    run.status = status_;
-    run.out = ReadWholeFile(ioFolder_ / "stdout");
-    run.err = ReadWholeFile(ioFolder_ / "stderr");
+    run.status = m_status;
+    run.out = ReadWholeFile(m_ioFolder / "stdout");
+    run.err = ReadWholeFile(m_ioFolder / "stderr");
     return run;
 }
 

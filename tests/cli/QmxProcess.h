@@ -35,7 +35,7 @@ public:
     QmxProcess(const QmxProcess&) = delete;
     QmxProcess& operator=(const QmxProcess&) = delete;
 
-    [[nodiscard]] pid_t Pid() const { return pid_; }
+    [[nodiscard]] pid_t Pid() const { return m_pid; }
     [[nodiscard]] bool Running();
     // Stops the process (SIGSTOP) and waits until it is stopped; false when it
     // had ended already.
@@ -47,9 +47,9 @@ public:
 private:
     void Ended(int status);
 
-    std::filesystem::path ioFolder_;
-    pid_t pid_ = -1;
-    int status_ = 0;
+    std::filesystem::path m_ioFolder;
+    pid_t m_pid = -1;
+    int m_status = 0;
 };
 
 QmxRun RunQmx(const std::filesystem::path& ioFolder, const std::filesystem::path& workingFolder,

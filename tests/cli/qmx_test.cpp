@@ -54,17 +54,17 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qmx_cli_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        fs::create_directories(data_ = root_ / "data");
-        fs::create_directories(io_ = root_ / "io");
-        WriteWholeFile(passwordFile_ = io_ / "password", "Tr0ub4dor&3\n");
-        WriteWholeFile(wrongPasswordFile_ = io_ / "wrong", "tr0ub4dor&3\n");
+        m_root = pattern;
+        fs::create_directories(m_data = m_root / "data");
+        fs::create_directories(m_io = m_root / "io");
+        WriteWholeFile(m_passwordFile = m_io / "password", "Tr0ub4dor&3\n");
+        WriteWholeFile(m_wrongPasswordFile = m_io / "wrong", "tr0ub4dor&3\n");
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override { fs::remove_all(m_root); }
 
     QmxRun Run(std::vector<std::string> arguments, std::string input = {},
                std::map<std::string, std::string> environment = {}) {
-        return RunQmx(io_, data_,
+        return RunQmx(m_io, m_data,
                       {std::move(arguments), std::move(input), std::move(environment), {}, 0});
     }
 
@@ -72,35 +72,35 @@ protected:
     QmxRun RunWithPassword(const std::string& command, std::vector<std::string> rest,
                            std::string input = {}, const fs::path* passwordFile = nullptr) {
         std::vector<std::string> arguments = {command, "--password-file",
-                                              (passwordFile ? *passwordFile : passwordFile_)};
+                                              (passwordFile ? *passwordFile : m_passwordFile)};
         arguments.insert(arguments.end(), rest.begin(), rest.end());
         return Run(std::move(arguments), std::move(input));
     }
 
     fs::path Plain(const std::string& name, const std::string& content = SamplePlainText()) {
-        WriteWholeFile(data_ / name, content);
-        return data_ / name;
+        WriteWholeFile(m_data / name, content);
+        return m_data / name;
     }
 
     // A container of the sample text, made by the tool itself.
     fs::path Container(const std::string& name) {
         const fs::path plain = Plain("made.bin");
         EXPECT_EQ(RunWithPassword("encrypt", {"made.bin"}).status, 0);
-        fs::rename(data_ / "made.bin.qmx", data_ / name);
+        fs::rename(m_data / "made.bin.qmx", m_data / name);
         fs::remove(plain);
-        return data_ / name;
+        return m_data / name;
     }
 
     std::vector<std::string> DataEntries() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(data_)) {
+        for (const auto& entry : fs::directory_iterator(m_data)) {
             names.push_back(entry.path().filename().string());
         }
         std::ranges::sort(names);
         return names;
     }
 
-    fs::path root_, data_, io_, passwordFile_, wrongPasswordFile_;
+    fs::path m_root, m_data, m_io, m_passwordFile, m_wrongPasswordFile;
 };
 
 TEST_F(QmxTest, EncryptVerifyDecryptRoundTrip) {
@@ -111,13 +111,13 @@ TEST_F(QmxTest, EncryptVerifyDecryptRoundTrip) {
     EXPECT_EQ(encrypted.err, "");
     EXPECT_EQ(Run({"verify", "a.txt.qmx", "b.txt.qmx"}).status, 0);
 
-    fs::remove(data_ / "a.txt");
-    fs::remove(data_ / "b.txt");
+    fs::remove(m_data / "a.txt");
+    fs::remove(m_data / "b.txt");
     const QmxRun decrypted = RunWithPassword("decrypt", {"a.txt.qmx", "b.txt.qmx"});
     EXPECT_EQ(decrypted.status, 0);
     EXPECT_EQ(decrypted.err, "");
-    EXPECT_EQ(ReadWholeFile(data_ / "a.txt"), SamplePlainText());
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), "second file\r\n");
+    EXPECT_EQ(ReadWholeFile(m_data / "a.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), "second file\r\n");
 }
 
 struct NameCase {
@@ -127,7 +127,7 @@ struct NameCase {
 };
 
 TEST_F(QmxTest, DecryptedOutputsAreNamedByTheDropRule) {
-    fs::create_directories(data_ / "data.qmx");
+    fs::create_directories(m_data / "data.qmx");
     const NameCase cases[] = {
         {"report.QMX", {}, "report"},
         {"report.Qmx", {}, "report"},
@@ -142,8 +142,8 @@ TEST_F(QmxTest, DecryptedOutputsAreNamedByTheDropRule) {
         std::vector<std::string> rest = c.options;
         rest.emplace_back(c.container);
         EXPECT_EQ(RunWithPassword("decrypt", rest).status, 0);
-        EXPECT_EQ(ReadWholeFile(data_ / c.output), SamplePlainText());
-        fs::remove(data_ / c.output);
+        EXPECT_EQ(ReadWholeFile(m_data / c.output), SamplePlainText());
+        fs::remove(m_data / c.output);
     }
 }
 
@@ -152,18 +152,18 @@ TEST_F(QmxTest, EncryptWritesToTheNamedOutput) {
     EXPECT_EQ(RunWithPassword("encrypt", {"-o", "sealed", "a.txt"}).status, 0);
     EXPECT_EQ(DataEntries(), (std::vector<std::string>{"a.txt", "sealed"}));
     EXPECT_EQ(RunWithPassword("decrypt", {"-o", "back.txt", "sealed"}).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "back.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "back.txt"), SamplePlainText());
 }
 
 TEST_F(QmxTest, PasswordFileGivesItsFirstLineWithoutTheLineEnd) {
-    const fs::path crlf = io_ / "crlf";
-    const fs::path bare = io_ / "bare";
+    const fs::path crlf = m_io / "crlf";
+    const fs::path bare = m_io / "bare";
     WriteWholeFile(crlf, "Tr0ub4dor&3\r\nsecond line\n");
     WriteWholeFile(bare, "Tr0ub4dor&3");
     Plain("a.txt");
     EXPECT_EQ(RunWithPassword("encrypt", {"a.txt"}, {}, &crlf).status, 0);
     EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}, {}, &bare).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), SamplePlainText());
 }
 
 class NoProgress : public ProgressSink {
@@ -177,16 +177,16 @@ TEST_F(QmxTest, PasswordIsConvertedToTheCodePageOfTheLocale) {
     const std::string windowsPassword = "Gr\xFC\xDF"
                                         "e";
     NoProgress progress;
-    ASSERT_EQ(EncryptFile(plain.string(), (data_ / "a.qmx").string(), &windowsPassword, progress),
+    ASSERT_EQ(EncryptFile(plain.string(), (m_data / "a.qmx").string(), &windowsPassword, progress),
               RC_OK);
-    const fs::path utf8Password = io_ / "umlaut";
+    const fs::path utf8Password = m_io / "umlaut";
     WriteWholeFile(utf8Password, "Grüße\n");
     const std::vector<std::string> arguments = {"decrypt", "--password-file", utf8Password,
                                                 "-o",      "b.txt",           "a.qmx"};
     // Windows-1251 has neither letter: both become '?'.
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "ru_RU.UTF-8"}}).status, RC_WRONG_PASSWORD);
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "de_DE.UTF-8"}}).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), SamplePlainText());
 }
 
 struct LossyPasswordCase {
@@ -209,9 +209,9 @@ TEST_F(QmxTest, EncryptingRefusesAPasswordTheCodePageCannotHold) {
     };
     for (const LossyPasswordCase& c : cases) {
         SCOPED_TRACE(c.what);
-        WriteWholeFile(io_ / "lossy", c.password + "\n");
+        WriteWholeFile(m_io / "lossy", c.password + "\n");
         std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.begin() + 1, {"--password-file", (io_ / "lossy").string()});
+        arguments.insert(arguments.begin() + 1, {"--password-file", (m_io / "lossy").string()});
         const QmxRun run = Run(arguments, "message text", {{"LANG", c.locale}});
         EXPECT_EQ(run.status, kUsage);
         EXPECT_EQ(run.out, "");
@@ -222,7 +222,7 @@ TEST_F(QmxTest, EncryptingRefusesAPasswordTheCodePageCannotHold) {
 
 TEST_F(QmxTest, EncryptingRefusesAPasswordFileThatIsNotUtf8) {
     Plain("a.txt");
-    const fs::path latin1 = io_ / "latin1";
+    const fs::path latin1 = m_io / "latin1";
     WriteWholeFile(latin1, "caf\xE9\n");
     const QmxRun run = RunWithPassword("encrypt", {"a.txt"}, {}, &latin1);
     EXPECT_EQ(run.status, kUsage);
@@ -232,14 +232,14 @@ TEST_F(QmxTest, EncryptingRefusesAPasswordFileThatIsNotUtf8) {
 
 TEST_F(QmxTest, EncryptingTakesAPasswordTheCodePageHolds) {
     Plain("a.txt");
-    const fs::path cyrillic = io_ / "cyrillic";
+    const fs::path cyrillic = m_io / "cyrillic";
     WriteWholeFile(cyrillic, "пароль\n");
     const std::vector<std::string> encrypt = {"encrypt", "--password-file", cyrillic, "a.txt"};
     EXPECT_EQ(Run(encrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
     const std::vector<std::string> decrypt = {"decrypt", "--password-file", cyrillic,
                                               "-o",      "b.txt",           "a.txt.qmx"};
     EXPECT_EQ(Run(decrypt, {}, {{"LANG", "ru_RU.UTF-8"}}).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), SamplePlainText());
 }
 
 // As the Windows version keyed it: each Cyrillic letter became '?' under Windows-1252.
@@ -247,23 +247,23 @@ TEST_F(QmxTest, DecryptingStillConvertsAsWindowsDoes) {
     const fs::path plain = Plain("a.txt");
     const std::string windowsPassword = "??????";
     NoProgress progress;
-    ASSERT_EQ(EncryptFile(plain.string(), (data_ / "a.qmx").string(), &windowsPassword, progress),
+    ASSERT_EQ(EncryptFile(plain.string(), (m_data / "a.qmx").string(), &windowsPassword, progress),
               RC_OK);
-    const fs::path cyrillic = io_ / "cyrillic";
+    const fs::path cyrillic = m_io / "cyrillic";
     WriteWholeFile(cyrillic, "пароль\n");
     const std::vector<std::string> arguments = {"decrypt", "--password-file", cyrillic,
                                                 "-o",      "b.txt",           "a.qmx"};
     EXPECT_EQ(Run(arguments, {}, {{"LANG", "en_US.UTF-8"}}).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), SamplePlainText());
 }
 
 TEST_F(QmxTest, PasswordFileLosesItsByteOrderMark) {
     Plain("a.txt");
-    const fs::path marked = io_ / "marked";
+    const fs::path marked = m_io / "marked";
     WriteWholeFile(marked, "\xEF\xBB\xBFTr0ub4dor&3\r\n");
     EXPECT_EQ(RunWithPassword("encrypt", {"a.txt"}, {}, &marked).status, 0);
     EXPECT_EQ(RunWithPassword("decrypt", {"-o", "b.txt", "a.txt.qmx"}).status, 0);
-    EXPECT_EQ(ReadWholeFile(data_ / "b.txt"), SamplePlainText());
+    EXPECT_EQ(ReadWholeFile(m_data / "b.txt"), SamplePlainText());
 }
 
 struct LongLineCase {
@@ -284,9 +284,9 @@ TEST_F(QmxTest, PasswordFileLineLongerThan64KiBIsRefusedNotCut) {
         {"64 KiB and one byte after a mark, with CR LF", bom + longest + "a\r\n", false},
         {"far longer", std::string(3 * kLongest, 'a'), false},
     };
-    const fs::path exact = io_ / "exact";
+    const fs::path exact = m_io / "exact";
     WriteWholeFile(exact, longest);
-    const fs::path file = io_ / "long";
+    const fs::path file = m_io / "long";
     for (const LongLineCase& c : cases) {
         SCOPED_TRACE(c.what);
         Plain("a.txt");
@@ -302,14 +302,14 @@ TEST_F(QmxTest, PasswordFileLineLongerThan64KiBIsRefusedNotCut) {
                                    " is longer than 65536 bytes\n");
             EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.txt"});
         }
-        fs::remove_all(data_);
-        fs::create_directories(data_);
+        fs::remove_all(m_data);
+        fs::create_directories(m_data);
     }
 }
 
 TEST_F(QmxTest, WrongPasswordShowsTheErrorBoxText) {
     Container("a.qmx");
-    const QmxRun run = RunWithPassword("decrypt", {"a.qmx"}, {}, &wrongPasswordFile_);
+    const QmxRun run = RunWithPassword("decrypt", {"a.qmx"}, {}, &m_wrongPasswordFile);
     EXPECT_EQ(run.status, RC_WRONG_PASSWORD);
     EXPECT_EQ(run.err, DecryptFailure("a.qmx", RC_WRONG_PASSWORD));
     EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.qmx"});
@@ -319,7 +319,7 @@ TEST_F(QmxTest, DamagedContainerFailsVerifyAndDecrypt) {
     const fs::path container = Container("a.qmx");
     std::string bytes = ReadWholeFile(container);
     bytes[bytes.size() - 10] ^= 0x01;
-    WriteWholeFile(data_ / "damaged.qmx", bytes);
+    WriteWholeFile(m_data / "damaged.qmx", bytes);
 
     const QmxRun verify = Run({"verify", "damaged.qmx", "a.qmx"});
     EXPECT_EQ(verify.status, RC_CORRUPT);
@@ -332,13 +332,13 @@ TEST_F(QmxTest, DamagedContainerFailsVerifyAndDecrypt) {
 TEST_F(QmxTest, ExistingOutputIsReplacedOnlyWithForce) {
     Plain("a.txt");
     Plain("b.txt");
-    WriteWholeFile(data_ / "a.txt.qmx", "keep me");
+    WriteWholeFile(m_data / "a.txt.qmx", "keep me");
 
     const QmxRun refused = RunWithPassword("encrypt", {"a.txt", "b.txt"});
     EXPECT_EQ(refused.status, RC_OUTPUT_FAILED);
     EXPECT_EQ(refused.err, EncryptFailure("a.txt", RC_OUTPUT_FAILED) + "File exists\n");
-    EXPECT_EQ(ReadWholeFile(data_ / "a.txt.qmx"), "keep me");
-    EXPECT_TRUE(fs::exists(data_ / "b.txt.qmx")); // the batch went on
+    EXPECT_EQ(ReadWholeFile(m_data / "a.txt.qmx"), "keep me");
+    EXPECT_TRUE(fs::exists(m_data / "b.txt.qmx")); // the batch went on
 
     const QmxRun forced = RunWithPassword("encrypt", {"--force", "a.txt"});
     EXPECT_EQ(forced.status, 0);
@@ -362,10 +362,10 @@ TEST_F(QmxTest, FailuresSayTheSystemsReason) {
 // --force replaces files, nothing else.
 TEST_F(QmxTest, ForceRefusesWhatIsNoRegularFile) {
     Plain("a.txt");
-    ASSERT_EQ(::mkfifo((data_ / "a.txt.qmx").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((m_data / "a.txt.qmx").c_str(), 0600), 0);
     const QmxRun run = RunWithPassword("encrypt", {"--force", "a.txt"});
     EXPECT_EQ(run.status, RC_OUTPUT_FAILED);
-    EXPECT_TRUE(fs::is_fifo(data_ / "a.txt.qmx"));
+    EXPECT_TRUE(fs::is_fifo(m_data / "a.txt.qmx"));
 }
 
 // A name that would retitle and clear the terminal reaches it escaped.
@@ -373,7 +373,7 @@ TEST_F(QmxTest, HostileNamesReachTheTerminalEscaped) {
     const std::string name = "\033]0;owned\007\033[2J\nfake line.txt";
     const std::string shown = "\\x1b]0;owned\\x07\\x1b[2J\\nfake line.txt";
     Plain(name);
-    WriteWholeFile(data_ / (name + ".qmx"), "keep me");
+    WriteWholeFile(m_data / (name + ".qmx"), "keep me");
     const QmxRun refused = RunWithPassword("encrypt", {name});
     EXPECT_EQ(refused.status, RC_OUTPUT_FAILED);
     EXPECT_EQ(refused.err, EncryptFailure(shown, RC_OUTPUT_FAILED) + "File exists\n");
@@ -385,18 +385,18 @@ TEST_F(QmxTest, HostileNamesReachTheTerminalEscaped) {
 }
 
 TEST_F(QmxTest, FolderIsRefusedAndTheBatchGoesOn) {
-    fs::create_directories(data_ / "folder");
+    fs::create_directories(m_data / "folder");
     Plain("a.txt");
     const QmxRun run = RunWithPassword("encrypt", {"folder", "a.txt"});
     EXPECT_EQ(run.status, RC_BAD_ARGUMENT);
     EXPECT_EQ(run.err, LoadText(kFolderNotSupportedId) + "\n");
-    EXPECT_TRUE(fs::exists(data_ / "a.txt.qmx"));
-    EXPECT_FALSE(fs::exists(data_ / "folder.qmx"));
+    EXPECT_TRUE(fs::exists(m_data / "a.txt.qmx"));
+    EXPECT_FALSE(fs::exists(m_data / "folder.qmx"));
 }
 
 TEST_F(QmxTest, UsageErrorsChangeNothing) {
     Plain("a.txt");
-    const std::string password = passwordFile_.string();
+    const std::string password = m_passwordFile.string();
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"shred", "a.txt"},
@@ -408,7 +408,7 @@ TEST_F(QmxTest, UsageErrorsChangeNothing) {
         {"verify", "--force", "a.txt"},
         {"encrypt-message", "--password-file", password, "a.txt"},
         {"encrypt", "a.txt"}, // no password file and no terminal
-        {"encrypt", "--password-file", (io_ / "missing").string(), "a.txt"},
+        {"encrypt", "--password-file", (m_io / "missing").string(), "a.txt"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -440,7 +440,7 @@ TEST_F(QmxTest, MessagesRoundTripThroughStandardStreams) {
 
 TEST_F(QmxTest, MessageFailuresShowTheErrorBoxText) {
     const std::string sealed = RunWithPassword("encrypt-message", {}, "secret words").out;
-    const QmxRun wrong = RunWithPassword("decrypt-message", {}, sealed, &wrongPasswordFile_);
+    const QmxRun wrong = RunWithPassword("decrypt-message", {}, sealed, &m_wrongPasswordFile);
     EXPECT_EQ(wrong.status, RC_WRONG_PASSWORD);
     EXPECT_EQ(wrong.out, "");
     EXPECT_EQ(wrong.err, ComposeResultMessage(LoadText(kMessageNotDecryptedId), RC_WRONG_PASSWORD));
@@ -477,7 +477,7 @@ TEST_F(QmxTest, ExhaustedMemoryEndsMessageCommandsWithItsResult) {
     for (const ExhaustedMemoryCase& c : cases) {
         SCOPED_TRACE(c.command);
         const QmxRun run = RunQmx(
-            io_, data_, {{c.command, "--password-file", passwordFile_}, text, {}, {}, kLimit});
+            m_io, m_data, {{c.command, "--password-file", m_passwordFile}, text, {}, {}, kLimit});
         EXPECT_EQ(run.status, RC_NO_MEMORY);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, ComposeResultMessage(LoadText(c.leadInId), RC_NO_MEMORY));
@@ -500,7 +500,7 @@ struct LanguageCase {
 };
 
 TEST_F(QmxTest, SpeaksTheLanguageTheWindowWouldStartIn) {
-    fs::create_directories(data_ / "folder");
+    fs::create_directories(m_data / "folder");
     const LanguageCase cases[] = {
         {"locale", {{"LANG", "de_DE.UTF-8"}}, nullptr},
         {"setting over the locale", {{"LANG", "C.UTF-8"}}, "[Localisation]\nLangID=1031\n"},
@@ -508,8 +508,8 @@ TEST_F(QmxTest, SpeaksTheLanguageTheWindowWouldStartIn) {
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.settings != nullptr) {
-            fs::create_directories(io_ / "config" / "Brellic");
-            WriteWholeFile(io_ / "config" / "Brellic" / "Quiralis Reader.conf", c.settings);
+            fs::create_directories(m_io / "config" / "Brellic");
+            WriteWholeFile(m_io / "config" / "Brellic" / "Quiralis Reader.conf", c.settings);
         }
         const QmxRun run = Run({"verify", "folder"}, {}, c.environment);
         EXPECT_EQ(run.err, LoadText(kFolderNotSupportedId, kGerman) + "\n");
@@ -585,8 +585,8 @@ TEST_F(QmxTest, SignalsWhileWritingLeaveNoOutput) {
         SCOPED_TRACE(std::string(row.command) + " " + strsignal(row.signal));
         const bool encrypting = std::string(row.command) == "encrypt";
         const std::optional<QmxRun> run =
-            SignalWhileWriting(io_, data_,
-                               {row.command, "--password-file", passwordFile_, "--force", "-o",
+            SignalWhileWriting(m_io, m_data,
+                               {row.command, "--password-file", m_passwordFile, "--force", "-o",
                                 "out", encrypting ? "big.bin" : "big.qmx"},
                                kSize, row.signal);
         ASSERT_TRUE(run) << "qmx never ran long enough to be interrupted";
@@ -600,15 +600,15 @@ TEST_F(QmxTest, SignalsWhileWritingLeaveNoOutput) {
 class QmxAtPrompt {
 public:
     QmxAtPrompt(const fs::path& io, const fs::path& data, std::vector<std::string> arguments)
-        : process_(io, data, {std::move(arguments), {}, {}, terminal_.DevicePath(), 0}) {
-        while (terminal_.Echoing() && process_.Running()) {
+        : process(io, data, {std::move(arguments), {}, {}, terminal.DevicePath(), 0}) {
+        while (terminal.Echoing() && process.Running()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    [[nodiscard]] bool Asking() { return process_.Running() && !terminal_.Echoing(); }
+    [[nodiscard]] bool Asking() { return process.Running() && !terminal.Echoing(); }
 
-    PseudoTerminal terminal_;
-    QmxProcess process_;
+    PseudoTerminal terminal;
+    QmxProcess process;
 };
 
 struct EndingSignalCase {
@@ -627,11 +627,11 @@ TEST_F(QmxTest, SignalAtThePasswordPromptLeavesTheTerminalEchoing) {
     };
     for (const EndingSignalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+        QmxAtPrompt qmx(m_io, m_data, {"decrypt", "a.qmx"});
         ASSERT_TRUE(qmx.Asking());
-        qmx.process_.Signal(c.signal);
-        EXPECT_EQ(qmx.process_.Wait().status, c.status);
-        EXPECT_TRUE(qmx.terminal_.Echoing());
+        qmx.process.Signal(c.signal);
+        EXPECT_EQ(qmx.process.Wait().status, c.status);
+        EXPECT_TRUE(qmx.terminal.Echoing());
         EXPECT_EQ(DataEntries(), std::vector<std::string>{"a.qmx"});
     }
 }
@@ -652,14 +652,14 @@ std::string CoreFileLimits(pid_t pid) {
 
 TEST_F(QmxTest, RunsWithoutCoreFiles) {
     Container("a.qmx");
-    QmxAtPrompt qmx(io_, data_, {"decrypt", "a.qmx"});
+    QmxAtPrompt qmx(m_io, m_data, {"decrypt", "a.qmx"});
     ASSERT_TRUE(qmx.Asking());
-    EXPECT_EQ(CoreFileLimits(qmx.process_.Pid()), "0 0");
+    EXPECT_EQ(CoreFileLimits(qmx.process.Pid()), "0 0");
 }
 
 TEST_F(QmxTest, SettingsFileThatIsAFifoDoesNotStallTheTool) {
-    fs::create_directories(io_ / "config" / "Brellic");
-    ASSERT_EQ(mkfifo((io_ / "config" / "Brellic" / "Quiralis Reader.conf").c_str(), 0600), 0);
+    fs::create_directories(m_io / "config" / "Brellic");
+    ASSERT_EQ(mkfifo((m_io / "config" / "Brellic" / "Quiralis Reader.conf").c_str(), 0600), 0);
     const QmxRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: qmx encrypt")) << help.out;

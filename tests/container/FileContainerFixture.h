@@ -33,40 +33,40 @@ public:
     ContainerTestFolder() {
         char pattern[] = "/tmp/qmx-container-XXXXXX";
         if (::mkdtemp(pattern) != nullptr) {
-            root_ = pattern;
+            m_root = pattern;
         }
     }
     ~ContainerTestFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(m_root, ignored);
     }
     ContainerTestFolder(const ContainerTestFolder&) = delete;
     ContainerTestFolder& operator=(const ContainerTestFolder&) = delete;
 
-    std::string Path(const std::string& name) const { return (root_ / name).string(); }
+    std::string Path(const std::string& name) const { return (m_root / name).string(); }
 
     void Write(const std::string& name, const Bytes& bytes) const {
-        std::ofstream file(root_ / name, std::ios::binary | std::ios::trunc);
+        std::ofstream file(m_root / name, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     }
     Bytes Read(const std::string& name) const {
-        std::ifstream file(root_ / name, std::ios::binary);
+        std::ifstream file(m_root / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(root_ / name); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(m_root / name); }
 
     // Every entry, hidden ones included: a leftover temporary file shows here.
     std::set<std::string> Names() const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(root_)) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_root)) {
             names.insert(entry.path().filename().string());
         }
         return names;
     }
 
 private:
-    std::filesystem::path root_;
+    std::filesystem::path m_root;
 };
 
 // Varied bytes, different for each seed.
@@ -85,17 +85,17 @@ using ProgressReport = std::pair<std::uint32_t, std::uint32_t>;
 class RecordingProgress : public ProgressSink {
 public:
     // cancelAt counts reports from 1; 0 never cancels.
-    explicit RecordingProgress(std::size_t cancelAt = 0) : cancelAt_(cancelAt) {}
+    explicit RecordingProgress(std::size_t cancelAt = 0) : m_cancelAt(cancelAt) {}
 
     std::uint32_t ReportProgress(std::uint32_t total, std::uint32_t done) override {
         reports.emplace_back(total, done);
-        return reports.size() == cancelAt_ ? RC_CANCELLED : 0;
+        return reports.size() == m_cancelAt ? RC_CANCELLED : 0;
     }
 
     std::vector<ProgressReport> reports;
 
 private:
-    std::size_t cancelAt_;
+    std::size_t m_cancelAt;
 };
 
 // A stored container with its scrambling removed; body is the enciphered body.

@@ -20,19 +20,19 @@ constexpr std::size_t kThreeChunks = 3'000'000;
 class ChangingProgress : public ProgressSink {
 public:
     ChangingProgress(std::size_t at, std::function<void()> change)
-        : at_(at), change_(std::move(change)) {}
+        : m_at(at), m_change(std::move(change)) {}
 
     std::uint32_t ReportProgress(std::uint32_t, std::uint32_t) override {
-        if (++reports_ == at_) {
-            change_();
+        if (++m_reports == m_at) {
+            m_change();
         }
         return 0;
     }
 
 private:
-    std::size_t at_;
-    std::size_t reports_ = 0;
-    std::function<void()> change_;
+    std::size_t m_at;
+    std::size_t m_reports = 0;
+    std::function<void()> m_change;
 };
 
 // Long ago, so that a change now cannot fall in the same clock tick.
@@ -77,17 +77,17 @@ const ChangeCase kChanges[] = {
 
 class ChangingSourceTest : public ::testing::TestWithParam<ChangeCase> {
 protected:
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(ChangingSourceTest, FailsWithNothingWritten) {
     const ChangeCase& row = GetParam();
-    folder.Write("plain", PatternBytes(kThreeChunks));
+    m_folder.Write("plain", PatternBytes(kThreeChunks));
     RecordingProgress quiet;
-    ASSERT_EQ(EncryptFile(folder.Path("plain"), folder.Path("plain.qmx"), &kPassword, quiet),
+    ASSERT_EQ(EncryptFile(m_folder.Path("plain"), m_folder.Path("plain.qmx"), &kPassword, quiet),
               RC_OK);
-    const std::string source = folder.Path(row.decrypting ? "plain.qmx" : "plain");
-    const std::string output = folder.Path(row.decrypting ? "opened" : "again.qmx");
+    const std::string source = m_folder.Path(row.decrypting ? "plain.qmx" : "plain");
+    const std::string output = m_folder.Path(row.decrypting ? "opened" : "again.qmx");
     MakeOld(source);
 
     ChangingProgress progress(row.atReport, [&] { row.change(source); });
@@ -96,7 +96,7 @@ TEST_P(ChangingSourceTest, FailsWithNothingWritten) {
                                            : EncryptFile(source, output, &kPassword, progress);
     EXPECT_EQ(code, RC_FAILED);
     EXPECT_EQ(FirstFileError(), kFileChangedWhileRead);
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{"plain", "plain.qmx"}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"plain", "plain.qmx"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChangingSourceTest, ::testing::ValuesIn(kChanges),

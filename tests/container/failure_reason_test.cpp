@@ -32,21 +32,21 @@ const ReasonCase kReasons[] = {
 
 class FailureReasonTest : public ::testing::TestWithParam<ReasonCase> {
 protected:
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(FailureReasonTest, ReachesTheCaller) {
     const ReasonCase& row = GetParam();
-    folder.Write("plain", PatternBytes(3'000'000));
+    m_folder.Write("plain", PatternBytes(3'000'000));
     RecordingProgress progress;
-    ASSERT_EQ(EncryptFile(folder.Path("plain"), folder.Path("plain.qmx"), &kPassword, progress),
+    ASSERT_EQ(EncryptFile(m_folder.Path("plain"), m_folder.Path("plain.qmx"), &kPassword, progress),
               RC_OK);
     ClearFileError();
     const ScopedFileFaults faults({row.fault});
     const ResultCode code =
         row.decrypting
-            ? DecryptFile(folder.Path("plain.qmx"), folder.Path("opened"), &kPassword, progress)
-            : EncryptFile(folder.Path("plain"), folder.Path("again.qmx"), &kPassword, progress);
+            ? DecryptFile(m_folder.Path("plain.qmx"), m_folder.Path("opened"), &kPassword, progress)
+            : EncryptFile(m_folder.Path("plain"), m_folder.Path("again.qmx"), &kPassword, progress);
     EXPECT_NE(code, RC_OK);
     EXPECT_EQ(FirstFileError(), row.reason);
 }

@@ -81,31 +81,31 @@ const DecryptFailure kDecryptFailures[] = {
 
 class DecryptFailureTest : public ::testing::TestWithParam<DecryptFailure> {
 protected:
-    void SetUp() override { MakeContainer(folder, PatternBytes(GetParam().plainSize)); }
+    void SetUp() override { MakeContainer(m_folder, PatternBytes(GetParam().plainSize)); }
 
     ResultCode Run(const DecryptFailure& row, ExistingOutput existing = ExistingOutput::Keep) {
         RecordingProgress progress(row.cancelAt);
         const ScopedFileFaults faults(row.faults);
-        return DecryptFile(row.sourcePathMissing ? std::string() : folder.Path(row.sourceName),
-                           row.outputName.empty() ? std::string() : folder.Path(row.outputName),
+        return DecryptFile(row.sourcePathMissing ? std::string() : m_folder.Path(row.sourceName),
+                           row.outputName.empty() ? std::string() : m_folder.Path(row.outputName),
                            row.passwordMissing ? nullptr : &kPassword, progress, existing);
     }
 
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(DecryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
     const DecryptFailure& row = GetParam();
     EXPECT_EQ(Run(row), row.code);
     std::set<std::string> expected = {kContainer};
-    EXPECT_EQ(folder.Names(), expected);
+    EXPECT_EQ(m_folder.Names(), expected);
 
     if (row.outputName == kOutput) {
-        folder.Write(kOutput, kEarlierOutput);
+        m_folder.Write(kOutput, kEarlierOutput);
         EXPECT_EQ(Run(row, ExistingOutput::Replace), row.code);
-        EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
+        EXPECT_EQ(m_folder.Read(kOutput), kEarlierOutput);
         expected.insert(kOutput);
-        EXPECT_EQ(folder.Names(), expected);
+        EXPECT_EQ(m_folder.Names(), expected);
     }
 }
 
@@ -113,15 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, DecryptFailureTest, ::testing::ValuesIn(kDecryptF
 
 class DecryptFileTest : public ::testing::Test {
 protected:
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_F(DecryptFileTest, WrongPasswordReadsNoBody) {
-    MakeContainer(folder, PatternBytes(5000));
+    MakeContainer(m_folder, PatternBytes(5000));
     const std::string wrong = "wrong";
     RecordingProgress progress;
     const ScopedFileFaults counting({});
-    EXPECT_EQ(DecryptFile(folder.Path(kContainer), folder.Path(kOutput), &wrong, progress),
+    EXPECT_EQ(DecryptFile(m_folder.Path(kContainer), m_folder.Path(kOutput), &wrong, progress),
               RC_WRONG_PASSWORD);
     EXPECT_EQ(counting.Calls(FileOperation::Open), 1u);
     EXPECT_EQ(counting.Calls(FileOperation::Read), 2u);
@@ -131,20 +131,20 @@ TEST_F(DecryptFileTest, WrongPasswordReadsNoBody) {
 // Plaintext that replaces a private file stays private.
 TEST_F(DecryptFileTest, ReplacesAnEarlierOutputKeepingItsMode) {
     const Bytes plain = PatternBytes(4321, 8);
-    MakeContainer(folder, plain);
-    folder.Write(kOutput, kEarlierOutput);
-    ASSERT_EQ(::chmod(folder.Path(kOutput).c_str(), 0600), 0);
+    MakeContainer(m_folder, plain);
+    m_folder.Write(kOutput, kEarlierOutput);
+    ASSERT_EQ(::chmod(m_folder.Path(kOutput).c_str(), 0600), 0);
     const mode_t previous = ::umask(027);
     RecordingProgress progress;
-    const ResultCode code = DecryptFile(folder.Path(kContainer), folder.Path(kOutput), &kPassword,
-                                        progress, ExistingOutput::Replace);
+    const ResultCode code = DecryptFile(m_folder.Path(kContainer), m_folder.Path(kOutput),
+                                        &kPassword, progress, ExistingOutput::Replace);
     ::umask(previous);
     ASSERT_EQ(code, RC_OK);
-    EXPECT_EQ(folder.Read(kOutput), plain);
+    EXPECT_EQ(m_folder.Read(kOutput), plain);
     struct stat status {};
-    ASSERT_EQ(::stat(folder.Path(kOutput).c_str(), &status), 0);
+    ASSERT_EQ(::stat(m_folder.Path(kOutput).c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kContainer, kOutput}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kContainer, kOutput}));
 }
 
 } // namespace

@@ -26,11 +26,11 @@ class EncryptFileTest : public ::testing::Test {
 protected:
     ResultCode Encrypt(const Bytes& content, RecordingProgress& progress,
                        const std::string* password = &kPassword) {
-        folder.Write(kSource, content);
-        return EncryptFile(folder.Path(kSource), folder.Path(kOutput), password, progress);
+        m_folder.Write(kSource, content);
+        return EncryptFile(m_folder.Path(kSource), m_folder.Path(kOutput), password, progress);
     }
 
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 struct ChunkCase {
@@ -45,15 +45,15 @@ TEST_P(EncryptChunkTest, ReportsEachChunkAndDecryptsBack) {
     RecordingProgress encrypting;
     ASSERT_EQ(Encrypt(source, encrypting), RC_OK);
     EXPECT_EQ(encrypting.reports, GetParam().reports);
-    EXPECT_EQ(folder.Read(kOutput).size(), source.size() + 246);
+    EXPECT_EQ(m_folder.Read(kOutput).size(), source.size() + 246);
 
     RecordingProgress decrypting;
-    ASSERT_EQ(DecryptFile(folder.Path(kOutput), folder.Path("plain"), &kPassword, decrypting),
+    ASSERT_EQ(DecryptFile(m_folder.Path(kOutput), m_folder.Path("plain"), &kPassword, decrypting),
               RC_OK);
     std::vector<ProgressReport> expected = {{0, 0}};
     expected.insert(expected.end(), GetParam().reports.begin(), GetParam().reports.end());
     EXPECT_EQ(decrypting.reports, expected);
-    EXPECT_EQ(folder.Read("plain"), source);
+    EXPECT_EQ(m_folder.Read("plain"), source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST_F(EncryptFileTest, StoresTheLayoutOfAContainer) {
     RecordingProgress progress;
     ASSERT_EQ(Encrypt(source, progress), RC_OK);
 
-    const Bytes stored = folder.Read(kOutput);
+    const Bytes stored = m_folder.Read(kOutput);
     const PlainContainer plain = Unwrap(stored);
     EXPECT_TRUE(HasFileMagic(plain.header));
     EXPECT_TRUE(std::equal(kFileMagic.begin(), kFileMagic.end(), stored.begin()));
@@ -91,7 +91,7 @@ TEST_F(EncryptFileTest, BodyDeciphersByHandFromKeystreamOffsetZero) {
     RecordingProgress progress;
     ASSERT_EQ(Encrypt(source, progress), RC_OK);
 
-    PlainContainer plain = Unwrap(folder.Read(kOutput));
+    PlainContainer plain = Unwrap(m_folder.Read(kOutput));
     std::array<std::uint8_t, 32> key{};
     ASSERT_EQ(DerivePasswordKey(
                   {reinterpret_cast<const std::uint8_t*>(kPassword.data()), kPassword.size()}, key),
@@ -106,19 +106,20 @@ TEST_F(EncryptFileTest, TwoEncryptionsDifferAndBothDecrypt) {
     const Bytes source = PatternBytes(5000, 3);
     RecordingProgress progress;
     ASSERT_EQ(Encrypt(source, progress), RC_OK);
-    const Bytes first = folder.Read(kOutput);
-    ASSERT_EQ(EncryptFile(folder.Path(kSource), folder.Path("second.qmx"), &kPassword, progress),
-              RC_OK);
-    const Bytes second = folder.Read("second.qmx");
+    const Bytes first = m_folder.Read(kOutput);
+    ASSERT_EQ(
+        EncryptFile(m_folder.Path(kSource), m_folder.Path("second.qmx"), &kPassword, progress),
+        RC_OK);
+    const Bytes second = m_folder.Read("second.qmx");
     EXPECT_NE(first, second);
     EXPECT_NE(Unwrap(first).Field(KeyBlockOffset::nonce),
               Unwrap(second).Field(KeyBlockOffset::nonce));
 
     for (const std::string& container : {kOutput, std::string("second.qmx")}) {
-        ASSERT_EQ(DecryptFile(folder.Path(container), folder.Path("plain"), &kPassword, progress,
-                              ExistingOutput::Replace),
+        ASSERT_EQ(DecryptFile(m_folder.Path(container), m_folder.Path("plain"), &kPassword,
+                              progress, ExistingOutput::Replace),
                   RC_OK);
-        EXPECT_EQ(folder.Read("plain"), source);
+        EXPECT_EQ(m_folder.Read("plain"), source);
     }
 }
 
@@ -127,10 +128,10 @@ TEST_F(EncryptFileTest, EmptyPasswordIsAPassword) {
     const Bytes source = PatternBytes(100);
     RecordingProgress progress;
     ASSERT_EQ(Encrypt(source, progress, &empty), RC_OK);
-    EXPECT_EQ(DecryptFile(folder.Path(kOutput), folder.Path("plain"), &kPassword, progress),
+    EXPECT_EQ(DecryptFile(m_folder.Path(kOutput), m_folder.Path("plain"), &kPassword, progress),
               RC_WRONG_PASSWORD);
-    ASSERT_EQ(DecryptFile(folder.Path(kOutput), folder.Path("plain"), &empty, progress), RC_OK);
-    EXPECT_EQ(folder.Read("plain"), source);
+    ASSERT_EQ(DecryptFile(m_folder.Path(kOutput), m_folder.Path("plain"), &empty, progress), RC_OK);
+    EXPECT_EQ(m_folder.Read("plain"), source);
 }
 
 TEST_F(EncryptFileTest, FinishedContainerTakesTheModeOfANewFile) {
@@ -141,22 +142,22 @@ TEST_F(EncryptFileTest, FinishedContainerTakesTheModeOfANewFile) {
         ::umask(previous);
         ASSERT_EQ(code, RC_OK);
         struct stat status {};
-        ASSERT_EQ(::stat(folder.Path(kOutput).c_str(), &status), 0);
+        ASSERT_EQ(::stat(m_folder.Path(kOutput).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << std::oct << mask;
-        std::filesystem::remove(folder.Path(kOutput));
+        std::filesystem::remove(m_folder.Path(kOutput));
     }
 }
 
 // The largest source is accepted: its first chunk is read and reported, and
 // the cancel there keeps the test from reading gigabytes.
 TEST_F(EncryptFileTest, AcceptsTheLargestSource) {
-    folder.Write(kSource, {});
-    std::filesystem::resize_file(folder.Path(kSource), 0xFFFFFF08);
+    m_folder.Write(kSource, {});
+    std::filesystem::resize_file(m_folder.Path(kSource), 0xFFFFFF08);
     RecordingProgress progress(1);
-    EXPECT_EQ(EncryptFile(folder.Path(kSource), folder.Path(kOutput), &kPassword, progress),
+    EXPECT_EQ(EncryptFile(m_folder.Path(kSource), m_folder.Path(kOutput), &kPassword, progress),
               RC_CANCELLED);
     EXPECT_EQ(progress.reports, (std::vector<ProgressReport>{{0xFFFFFF08, 1'310'700}}));
-    EXPECT_FALSE(folder.Exists(kOutput));
+    EXPECT_FALSE(m_folder.Exists(kOutput));
 }
 
 class FailingRandomProvider : public RandomProvider {
@@ -226,10 +227,10 @@ class EncryptFailureTest : public ::testing::TestWithParam<EncryptFailure> {
 protected:
     ResultCode Run(const EncryptFailure& row, ExistingOutput existing = ExistingOutput::Keep) {
         if (row.sourceSize) {
-            folder.Write(kSource, PatternBytes(*row.sourceSize));
+            m_folder.Write(kSource, PatternBytes(*row.sourceSize));
         }
         if (row.sparseSize != 0) {
-            std::filesystem::resize_file(folder.Path(kSource), row.sparseSize);
+            std::filesystem::resize_file(m_folder.Path(kSource), row.sparseSize);
         }
         FailingRandomProvider failing;
         std::optional<ScopedRandomProvider> noRandom;
@@ -238,12 +239,12 @@ protected:
         }
         RecordingProgress progress(row.cancelAt);
         const ScopedFileFaults faults(row.faults);
-        return EncryptFile(row.sourcePathMissing ? std::string() : folder.Path(kSource),
-                           row.outputName.empty() ? std::string() : folder.Path(row.outputName),
+        return EncryptFile(row.sourcePathMissing ? std::string() : m_folder.Path(kSource),
+                           row.outputName.empty() ? std::string() : m_folder.Path(row.outputName),
                            row.passwordMissing ? nullptr : &kPassword, progress, existing);
     }
 
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(EncryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
@@ -253,31 +254,31 @@ TEST_P(EncryptFailureTest, LeavesNoOutputAndAnEarlierOneAsItWas) {
     if (row.sourceSize) {
         expected.insert(kSource);
     }
-    EXPECT_EQ(folder.Names(), expected);
+    EXPECT_EQ(m_folder.Names(), expected);
 
     if (row.outputName == kOutput) {
-        folder.Write(kOutput, kEarlierOutput);
+        m_folder.Write(kOutput, kEarlierOutput);
         EXPECT_EQ(Run(row, ExistingOutput::Replace), row.code);
-        EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
+        EXPECT_EQ(m_folder.Read(kOutput), kEarlierOutput);
         expected.insert(kOutput);
-        EXPECT_EQ(folder.Names(), expected);
+        EXPECT_EQ(m_folder.Names(), expected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EncryptFailureTest, ::testing::ValuesIn(kEncryptFailures), CaseName);
 
 TEST_F(EncryptFileTest, ReplacesAnEarlierOutputOnlyWhenAllowed) {
-    folder.Write(kOutput, kEarlierOutput);
-    folder.Write(kSource, PatternBytes(20));
+    m_folder.Write(kOutput, kEarlierOutput);
+    m_folder.Write(kSource, PatternBytes(20));
     RecordingProgress progress;
-    EXPECT_EQ(EncryptFile(folder.Path(kSource), folder.Path(kOutput), &kPassword, progress),
+    EXPECT_EQ(EncryptFile(m_folder.Path(kSource), m_folder.Path(kOutput), &kPassword, progress),
               RC_OUTPUT_FAILED);
-    EXPECT_EQ(folder.Read(kOutput), kEarlierOutput);
-    ASSERT_EQ(EncryptFile(folder.Path(kSource), folder.Path(kOutput), &kPassword, progress,
+    EXPECT_EQ(m_folder.Read(kOutput), kEarlierOutput);
+    ASSERT_EQ(EncryptFile(m_folder.Path(kSource), m_folder.Path(kOutput), &kPassword, progress,
                           ExistingOutput::Replace),
               RC_OK);
-    EXPECT_EQ(folder.Read(kOutput).size(), 266u);
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource, kOutput}));
+    EXPECT_EQ(m_folder.Read(kOutput).size(), 266u);
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource, kOutput}));
 }
 
 } // namespace

@@ -48,32 +48,32 @@ protected:
     }
 
     void SetUp() override {
-        folder.Write(kSource, source);
-        threadsBefore = ThreadsOfThisProcess();
+        m_folder.Write(kSource, m_source);
+        m_threadsBefore = ThreadsOfThisProcess();
     }
 
     ResultCode Encrypt(RecordingProgress& progress) {
-        return EncryptFile(folder.Path(kSource), folder.Path(kContainer), &kPassword, progress);
+        return EncryptFile(m_folder.Path(kSource), m_folder.Path(kContainer), &kPassword, progress);
     }
     ResultCode Decrypt(RecordingProgress& progress) {
-        return DecryptFile(folder.Path(kContainer), folder.Path(kPlain), &kPassword, progress);
+        return DecryptFile(m_folder.Path(kContainer), m_folder.Path(kPlain), &kPassword, progress);
     }
     void MakeContainer() {
         RecordingProgress progress;
         ASSERT_EQ(Encrypt(progress), RC_OK);
     }
-    void ExpectNoThreadLeft() { EXPECT_EQ(ThreadsOnceSettled(threadsBefore), threadsBefore); }
+    void ExpectNoThreadLeft() { EXPECT_EQ(ThreadsOnceSettled(m_threadsBefore), m_threadsBefore); }
 
-    const Bytes source = PatternBytes(kSourceSize, 11);
-    ContainerTestFolder folder;
-    std::size_t threadsBefore = 0;
+    const Bytes m_source = PatternBytes(kSourceSize, 11);
+    ContainerTestFolder m_folder;
+    std::size_t m_threadsBefore = 0;
 };
 
 TEST_F(FilePipelineTest, StoresWhatTheFormatDefines) {
     RecordingProgress progress;
     ASSERT_EQ(Encrypt(progress), RC_OK);
     EXPECT_EQ(progress.reports, ReportsUpTo(4));
-    const Bytes stored = folder.Read(kContainer);
+    const Bytes stored = m_folder.Read(kContainer);
     PlainContainer plain = Unwrap(stored);
     PlainContainer resealed = plain;
     Reseal(resealed);
@@ -85,7 +85,7 @@ TEST_F(FilePipelineTest, StoresWhatTheFormatDefines) {
               0u);
     const auto nonce = std::span(plain.keyBlock).subspan<KeyBlockOffset::nonce, 16>();
     ASSERT_EQ(ApplyKeystream(nonce, std::span(key).first<24>(), plain.body, 0), 0u);
-    EXPECT_TRUE(plain.body == source);
+    EXPECT_TRUE(plain.body == m_source);
     ExpectNoThreadLeft();
 }
 
@@ -99,7 +99,7 @@ TEST_F(FilePipelineTest, DecryptsBackWithEveryReport) {
     EXPECT_EQ(counting.Calls(FileOperation::Open), 1u);
     EXPECT_EQ(counting.Calls(FileOperation::Read), 2u + 6u + 4u);
     EXPECT_EQ(progress.reports, ReportsUpTo(4, true));
-    EXPECT_TRUE(folder.Read(kPlain) == source);
+    EXPECT_TRUE(m_folder.Read(kPlain) == m_source);
     ExpectNoThreadLeft();
 }
 
@@ -112,7 +112,7 @@ TEST_F(FilePipelineTest, EncryptWriteFailureInTheMiddle) {
         EXPECT_EQ(Encrypt(progress), RC_FAILED);
     }
     EXPECT_EQ(progress.reports, ReportsUpTo(2));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource}));
     ExpectNoThreadLeft();
 }
 
@@ -123,7 +123,7 @@ TEST_F(FilePipelineTest, EncryptReadFailureInTheMiddle) {
         EXPECT_EQ(Encrypt(progress), RC_FAILED);
     }
     EXPECT_EQ(progress.reports, ReportsUpTo(2));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource}));
     ExpectNoThreadLeft();
 }
 
@@ -136,7 +136,7 @@ TEST_F(FilePipelineTest, EncryptReadBackFailureInTheMiddle) {
         EXPECT_EQ(Encrypt(progress), RC_FAILED);
     }
     EXPECT_EQ(progress.reports, ReportsUpTo(4));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource}));
     ExpectNoThreadLeft();
 }
 
@@ -149,7 +149,7 @@ TEST_F(FilePipelineTest, EncryptCancelInTheMiddle) {
     EXPECT_EQ(progress.reports, ReportsUpTo(3));
     EXPECT_EQ(counting.Calls(FileOperation::Write), kEncryptWritesBeforeBody + 2);
     EXPECT_EQ(counting.Calls(FileOperation::Read), 3u);
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource}));
     ExpectNoThreadLeft();
 }
 
@@ -161,7 +161,7 @@ TEST_F(FilePipelineTest, DecryptWriteFailureInTheMiddle) {
         EXPECT_EQ(Decrypt(progress), RC_FAILED);
     }
     EXPECT_EQ(progress.reports, ReportsUpTo(2, true));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource, kContainer}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource, kContainer}));
     ExpectNoThreadLeft();
 }
 
@@ -170,25 +170,25 @@ TEST_F(FilePipelineTest, DecryptCancelInTheMiddle) {
     RecordingProgress progress(1 + 3);
     EXPECT_EQ(Decrypt(progress), RC_CANCELLED);
     EXPECT_EQ(progress.reports, ReportsUpTo(3, true));
-    EXPECT_EQ(folder.Names(), (std::set<std::string>{kSource, kContainer}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{kSource, kContainer}));
     ExpectNoThreadLeft();
 }
 
 // A body byte in the last piece of the read-back, and the body digest alone.
 TEST_F(FilePipelineTest, VerificationFindsDamageFarIntoTheBody) {
     MakeContainer();
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_OK);
-    Bytes stored = folder.Read(kContainer);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_OK);
+    Bytes stored = m_folder.Read(kContainer);
     stored[stored.size() - 10] ^= 0x04;
-    folder.Write(kContainer, stored);
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_CORRUPT);
+    m_folder.Write(kContainer, stored);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_CORRUPT);
     stored[stored.size() - 10] ^= 0x04;
 
     PlainContainer plain = Unwrap(stored);
     plain.keyBlock[KeyBlockOffset::bodyDigest + 19] ^= 0x80;
     Reseal(plain, true);
-    folder.Write(kContainer, Wrap(plain));
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_CORRUPT);
+    m_folder.Write(kContainer, Wrap(plain));
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_CORRUPT);
     ExpectNoThreadLeft();
 }
 
@@ -198,15 +198,15 @@ TEST_F(FilePipelineTest, VerificationReadsTheBodyOnceForBothDigests) {
     MakeContainer();
     {
         const ScopedFileFaults counting({});
-        EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_OK);
+        EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_OK);
         EXPECT_EQ(counting.Calls(FileOperation::Open), 1u);
         // Two front reads, then one stream of four pieces.
         EXPECT_EQ(counting.Calls(FileOperation::Read), 6u);
     }
-    PlainContainer plain = Unwrap(folder.Read(kContainer));
+    PlainContainer plain = Unwrap(m_folder.Read(kContainer));
     plain.header[FileHeaderOffset::containerDigest] ^= 0x01;
-    folder.Write(kContainer, Wrap(plain));
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_CORRUPT);
+    m_folder.Write(kContainer, Wrap(plain));
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_CORRUPT);
     ExpectNoThreadLeft();
 }
 
@@ -216,7 +216,7 @@ TEST_F(FilePipelineTest, VerificationReadFailureInAnyPiece) {
     MakeContainer();
     for (std::uint32_t read = 3; read <= 6; ++read) {
         const ScopedFileFaults faults({{FileOperation::Read, read}});
-        EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_FAILED) << "read " << read;
+        EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_FAILED) << "read " << read;
     }
     ExpectNoThreadLeft();
 }

@@ -106,31 +106,31 @@ const DamageCase kDamageCases[] = {
 class DamageTest : public ::testing::TestWithParam<DamageCase> {
 protected:
     void SetUp() override {
-        folder.Write("data.bin.source", kSource);
+        m_folder.Write("data.bin.source", kSource);
         RecordingProgress progress;
-        ASSERT_EQ(EncryptFile(folder.Path("data.bin.source"), folder.Path(kContainer), &kPassword,
-                              progress),
+        ASSERT_EQ(EncryptFile(m_folder.Path("data.bin.source"), m_folder.Path(kContainer),
+                              &kPassword, progress),
                   RC_OK);
-        GetParam().damage(folder);
-        folder.Write(kOutput, kEarlierOutput);
+        GetParam().damage(m_folder);
+        m_folder.Write(kOutput, kEarlierOutput);
     }
 
     const Bytes kSource = PatternBytes(3000, 5);
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(DamageTest, VerificationAnswers) {
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), GetParam().verifyCode);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), GetParam().verifyCode);
 }
 
 TEST_P(DamageTest, DecryptionAnswersAndKeepsTheEarlierOutput) {
     RecordingProgress progress;
-    EXPECT_EQ(DecryptFile(folder.Path(kContainer), folder.Path(kOutput), GetParam().password,
+    EXPECT_EQ(DecryptFile(m_folder.Path(kContainer), m_folder.Path(kOutput), GetParam().password,
                           progress, ExistingOutput::Replace),
               GetParam().decryptCode);
     const std::set<std::string> names = {"data.bin.source", kContainer, kOutput};
-    EXPECT_EQ(folder.Names(), names);
-    EXPECT_EQ(folder.Read(kOutput), GetParam().decryptCode == RC_OK ? kSource : kEarlierOutput);
+    EXPECT_EQ(m_folder.Names(), names);
+    EXPECT_EQ(m_folder.Read(kOutput), GetParam().decryptCode == RC_OK ? kSource : kEarlierOutput);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamageTest, ::testing::ValuesIn(kDamageCases), CaseName);
@@ -138,46 +138,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamageTest, ::testing::ValuesIn(kDamageCases), C
 class VerifyFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder.Write("plain", PatternBytes(2000));
+        m_folder.Write("plain", PatternBytes(2000));
         RecordingProgress progress;
-        ASSERT_EQ(EncryptFile(folder.Path("plain"), folder.Path(kContainer), &kPassword, progress),
-                  RC_OK);
+        ASSERT_EQ(
+            EncryptFile(m_folder.Path("plain"), m_folder.Path(kContainer), &kPassword, progress),
+            RC_OK);
     }
 
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_F(VerifyFileTest, RefusesAMissingOrUnopenableFile) {
     EXPECT_EQ(VerifyFile(""), RC_BAD_ARGUMENT);
-    EXPECT_EQ(VerifyFile(folder.Path("absent.qmx")), RC_NOT_FOUND);
-    std::filesystem::create_directory(folder.Path("folder.qmx"));
-    EXPECT_EQ(VerifyFile(folder.Path("folder.qmx")), RC_NOT_FOUND);
+    EXPECT_EQ(VerifyFile(m_folder.Path("absent.qmx")), RC_NOT_FOUND);
+    std::filesystem::create_directory(m_folder.Path("folder.qmx"));
+    EXPECT_EQ(VerifyFile(m_folder.Path("folder.qmx")), RC_NOT_FOUND);
 }
 
 // A read that fails is an input/output failure, not damage.
 TEST_F(VerifyFileTest, ReportsAFailedReadAsAFailure) {
     for (std::uint32_t read = 1; read <= 3; ++read) {
         const ScopedFileFaults faults({{FileOperation::Read, read}});
-        EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_FAILED) << "read " << read;
+        EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_FAILED) << "read " << read;
     }
     const ScopedFileFaults faults({{FileOperation::Seek, 1}});
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_FAILED);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_FAILED);
 }
 
 TEST_F(VerifyFileTest, ReadsNoFurtherThanTheBody) {
     // A 4 GiB hole after the container: the low 32 bits of the size still
     // match totalLength, the whole size does not.
-    const auto size = std::filesystem::file_size(folder.Path(kContainer));
-    std::filesystem::resize_file(folder.Path(kContainer), size + (std::uint64_t{1} << 32));
+    const auto size = std::filesystem::file_size(m_folder.Path(kContainer));
+    std::filesystem::resize_file(m_folder.Path(kContainer), size + (std::uint64_t{1} << 32));
     const ScopedFileFaults counting({});
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_CORRUPT);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_CORRUPT);
     EXPECT_EQ(counting.Calls(FileOperation::Read), 2u);
 }
 
 // Both digests come from one read of the body.
 TEST_F(VerifyFileTest, ReadsTheBodyOnce) {
     const ScopedFileFaults counting({});
-    EXPECT_EQ(VerifyFile(folder.Path(kContainer)), RC_OK);
+    EXPECT_EQ(VerifyFile(m_folder.Path(kContainer)), RC_OK);
     EXPECT_EQ(counting.Calls(FileOperation::Read), 3u);
 }
 

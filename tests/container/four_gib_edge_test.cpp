@@ -23,25 +23,26 @@ constexpr std::uint32_t kFirstBodyRead = 3;
 class FourGibEdgeTest : public ::testing::TestWithParam<std::uint32_t> {
 protected:
     void SetUp() override {
-        folder.Write("plain", PatternBytes(2000));
+        m_folder.Write("plain", PatternBytes(2000));
         RecordingProgress progress;
-        ASSERT_EQ(EncryptFile(folder.Path("plain"), folder.Path("edge.qmx"), &kPassword, progress),
-                  RC_OK);
-        PlainContainer plain = Unwrap(folder.Read("edge.qmx"));
+        ASSERT_EQ(
+            EncryptFile(m_folder.Path("plain"), m_folder.Path("edge.qmx"), &kPassword, progress),
+            RC_OK);
+        PlainContainer plain = Unwrap(m_folder.Read("edge.qmx"));
         SetU32(plain.keyBlock, KeyBlockOffset::originalSize, GetParam());
         plain.body.clear();
         Reseal(plain);
         SetU32(plain.header, FileHeaderOffset::totalLength, GetParam() + kKeyBlockSize);
-        folder.Write("edge.qmx", Wrap(plain));
-        std::filesystem::resize_file(folder.Path("edge.qmx"),
+        m_folder.Write("edge.qmx", Wrap(plain));
+        std::filesystem::resize_file(m_folder.Path("edge.qmx"),
                                      std::uint64_t{kContainerFrontSize} + GetParam());
     }
 
-    ContainerTestFolder folder;
+    ContainerTestFolder m_folder;
 };
 
 TEST_P(FourGibEdgeTest, TheReadBackReadsTheBody) {
-    FileHandle file = FileHandle::OpenForReading(folder.Path("edge.qmx"));
+    FileHandle file = FileHandle::OpenForReading(m_folder.Path("edge.qmx"));
     ASSERT_TRUE(file.IsOpen());
     Sha1Context digest{};
     Sha1Init(digest);
@@ -54,16 +55,16 @@ TEST_P(FourGibEdgeTest, TheReadBackReadsTheBody) {
 
 TEST_P(FourGibEdgeTest, VerificationReadsTheBody) {
     const ScopedFileFaults faults({{FileOperation::Read, kFirstBodyRead, 0}});
-    EXPECT_EQ(VerifyFile(folder.Path("edge.qmx")), RC_FAILED);
+    EXPECT_EQ(VerifyFile(m_folder.Path("edge.qmx")), RC_FAILED);
 }
 
 TEST_P(FourGibEdgeTest, DecryptionVerifiesBeforeAnyOutput) {
     const ScopedFileFaults faults({{FileOperation::Read, kFirstBodyRead, 0}});
     RecordingProgress progress;
-    EXPECT_EQ(DecryptFile(folder.Path("edge.qmx"), folder.Path("edge"), &kPassword, progress),
+    EXPECT_EQ(DecryptFile(m_folder.Path("edge.qmx"), m_folder.Path("edge"), &kPassword, progress),
               RC_FAILED);
     EXPECT_EQ(faults.Calls(FileOperation::Create), 0u);
-    EXPECT_FALSE(folder.Exists("edge"));
+    EXPECT_FALSE(m_folder.Exists("edge"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FourGibEdgeTest, ::testing::Values(0xFFF00001u, 0xFFFFFF08u));

@@ -302,14 +302,14 @@ public:
             return NTE_FAIL;
         }
         for (std::uint8_t& byte : out) {
-            byte = next_++;
+            byte = m_next++;
         }
         return 0;
     }
     void release(RandomContext) override {}
 
 private:
-    std::uint8_t next_ = 0;
+    std::uint8_t m_next = 0;
 };
 
 TEST(MessageTest, FillerAndVerifierComeFromTheStrongSourceAlone) {

@@ -61,9 +61,9 @@ const Implementation kImplementations[] = {
 class ScrambleFast : public testing::TestWithParam<Implementation> {
 protected:
     void SetUp() override {
-        scramble_ = GetParam().scramble();
-        unscramble_ = GetParam().unscramble();
-        if (scramble_ == nullptr || unscramble_ == nullptr) {
+        m_scramble = GetParam().scramble();
+        m_unscramble = GetParam().unscramble();
+        if (m_scramble == nullptr || m_unscramble == nullptr) {
             GTEST_SKIP() << "UNAVAILABLE: the " << GetParam().name
                          << " scrambler (left out or not in the processor)";
         }
@@ -86,12 +86,12 @@ protected:
 
     void ExpectBothWays(const Bytes& plain, const Bytes& stored,
                         const std::vector<std::size_t>& cuts) {
-        ASSERT_EQ(InPieces(scramble_, plain, cuts), stored);
-        ASSERT_EQ(InPieces(unscramble_, stored, cuts), plain);
+        ASSERT_EQ(InPieces(m_scramble, plain, cuts), stored);
+        ASSERT_EQ(InPieces(m_unscramble, stored, cuts), plain);
     }
 
-    ScrambleKernel scramble_ = nullptr;
-    ScrambleKernel unscramble_ = nullptr;
+    ScrambleKernel m_scramble = nullptr;
+    ScrambleKernel m_unscramble = nullptr;
 };
 
 INSTANTIATE_TEST_SUITE_P(, ScrambleFast, testing::ValuesIn(kImplementations),

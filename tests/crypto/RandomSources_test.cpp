@@ -48,7 +48,7 @@ public:
         EXPECT_TRUE(std::ranges::find(granted, context) != granted.end());
         const std::uint32_t answer = Next(generateAnswers);
         for (std::uint8_t& byte : out) {
-            byte = answer == 0 ? ++counter_ : 0xEE;
+            byte = answer == 0 ? ++m_counter : 0xEE;
         }
         return answer;
     }
@@ -65,7 +65,7 @@ private:
         return answer;
     }
 
-    std::uint8_t counter_ = 0;
+    std::uint8_t m_counter = 0;
 };
 
 template <std::size_t N>
@@ -159,8 +159,8 @@ protected:
     void SetUp() override { ResetFillerProviderForTesting(); }
     void TearDown() override { ResetFillerProviderForTesting(); }
 
-    ScriptedProvider provider;
-    ScopedRandomProvider useProvider{provider};
+    ScriptedProvider m_provider;
+    ScopedRandomProvider m_useProvider{m_provider};
 };
 
 using Filler = std::array<std::uint8_t, 100>;
@@ -186,7 +186,7 @@ Filler GeneratorFiller(std::uint32_t seed) {
 }
 
 TEST_F(RandomSourcesTest, WithoutProviderEveryFileReseedsFromTheTickCount) {
-    provider.acquireAnswers = {NTE_BAD_KEYSET, NTE_BAD_KEYSET, NTE_BAD_KEYSET};
+    m_provider.acquireAnswers = {NTE_BAD_KEYSET, NTE_BAD_KEYSET, NTE_BAD_KEYSET};
     Filler first{};
     Filler second{};
     Filler third{};
@@ -204,16 +204,16 @@ TEST_F(RandomSourcesTest, WithoutProviderEveryFileReseedsFromTheTickCount) {
     EXPECT_EQ(third, GeneratorFiller(42));
 
     EXPECT_FALSE(HasFillerProvider());
-    ASSERT_EQ(provider.acquires.size(), 3u);
-    for (const auto& call : provider.acquires) {
+    ASSERT_EQ(m_provider.acquires.size(), 3u);
+    for (const auto& call : m_provider.acquires) {
         EXPECT_EQ(call.container, "");
         EXPECT_EQ(call.flags, CRYPT_VERIFYCONTEXT);
     }
-    EXPECT_EQ(provider.generates, 0);
+    EXPECT_EQ(m_provider.generates, 0);
 }
 
 TEST_F(RandomSourcesTest, FallbackSeedsOnlyTheCallingThread) {
-    provider.acquireAnswers = {NTE_FAIL};
+    m_provider.acquireAnswers = {NTE_FAIL};
     ThreadScrambleGenerator().seed(85);
     const ScopedTickCount tick(7);
     Filler workerFiller{};
@@ -228,28 +228,28 @@ TEST_F(RandomSourcesTest, OnceAcquiredTheProviderServesEveryFileWithoutSeeding) 
     const Filler second = DrawFileFiller();
 
     EXPECT_TRUE(HasFillerProvider());
-    EXPECT_EQ(provider.acquires.size(), 1u);
-    EXPECT_EQ(provider.generates, 40);
+    EXPECT_EQ(m_provider.acquires.size(), 1u);
+    EXPECT_EQ(m_provider.generates, 40);
     EXPECT_EQ(first, Counting<100>(1));
     EXPECT_EQ(second, Counting<100>(101));
     EXPECT_EQ(ThreadScrambleGenerator().next(), 316u);
     // Kept for the life of the process.
-    EXPECT_TRUE(provider.released.empty());
+    EXPECT_TRUE(m_provider.released.empty());
 }
 
 TEST_F(RandomSourcesTest, AFailedAcquisitionIsRetriedAtTheNextFile) {
-    provider.acquireAnswers = {NTE_FAIL};
+    m_provider.acquireAnswers = {NTE_FAIL};
     const ScopedTickCount tick(1000);
     EXPECT_EQ(DrawFileFiller(), GeneratorFiller(1000));
     EXPECT_EQ(DrawFileFiller(), Counting<100>(1));
-    EXPECT_EQ(provider.acquires.size(), 2u);
+    EXPECT_EQ(m_provider.acquires.size(), 2u);
 }
 
 TEST_F(RandomSourcesTest, AFailedRequestDrawsFromTheTickSeededGenerator) {
     // Rounds 0 and 3 succeed; every other request fails after scribbling.
-    provider.generateAnswers = {0, NTE_FAIL, NTE_FAIL, 0};
+    m_provider.generateAnswers = {0, NTE_FAIL, NTE_FAIL, 0};
     for (int i = 0; i < 16; ++i) {
-        provider.generateAnswers.push_back(NTE_FAIL);
+        m_provider.generateAnswers.push_back(NTE_FAIL);
     }
     const ScopedTickCount tick(0x00C0FFEE);
     const Filler filler = DrawFileFiller();
@@ -269,12 +269,12 @@ TEST_F(RandomSourcesTest, OneDrawOfTheWholeFillerIsOneRequest) {
     PrepareFillerSource();
     Filler filler{};
     DrawFillerBytes(filler);
-    EXPECT_EQ(provider.generates, 1);
+    EXPECT_EQ(m_provider.generates, 1);
     EXPECT_EQ(filler, Counting<100>(1));
 }
 
 TEST_F(RandomSourcesTest, OneFailedDrawOfTheWholeFillerIsAllGenerator) {
-    provider.generateAnswers = {NTE_FAIL};
+    m_provider.generateAnswers = {NTE_FAIL};
     const ScopedTickCount tick(0x00C0FFEE);
     PrepareFillerSource();
     Filler filler{};

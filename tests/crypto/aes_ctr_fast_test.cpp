@@ -41,16 +41,17 @@ protected:
         const std::vector<std::uint8_t> data = RandomBytes(length + shift, offset ^ 0x5EED);
         std::vector<std::uint8_t> fast = data;
         std::vector<std::uint8_t> portable = data;
-        ASSERT_EQ(Aes192CtrApply(GetParam(), iv, key_, std::span(fast).subspan(shift), offset), 0u);
-        ASSERT_EQ(Aes192CtrApply(Aes192CtrPath::kPortable, iv, key_,
+        ASSERT_EQ(Aes192CtrApply(GetParam(), iv, m_key, std::span(fast).subspan(shift), offset),
+                  0u);
+        ASSERT_EQ(Aes192CtrApply(Aes192CtrPath::kPortable, iv, m_key,
                                  std::span(portable).subspan(shift), offset),
                   0u);
         ASSERT_EQ(fast, portable) << "length " << length << " offset " << offset;
     }
 
-    std::array<std::uint8_t, 24> key_ =
+    std::array<std::uint8_t, 24> m_key =
         FromHexArray<24>("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
-    std::array<std::uint8_t, 16> iv_ = FromHexArray<16>("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
+    std::array<std::uint8_t, 16> m_iv = FromHexArray<16>("f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff");
 };
 
 // With the plaintext as the counter, the first keystream block is the
@@ -66,7 +67,7 @@ TEST_P(AesCtrFastTest, EncryptsTheStandardAes192Block) {
 TEST_P(AesCtrFastTest, EveryOffsetAndShortLengthMatchesPortable) {
     for (std::uint32_t offset = 0; offset < 48; ++offset) {
         for (std::size_t length = 0; length <= 300; ++length) {
-            ExpectSameAsPortable(iv_, length, offset, (offset * 5 + length) % 32);
+            ExpectSameAsPortable(m_iv, length, offset, (offset * 5 + length) % 32);
         }
     }
 }
@@ -74,7 +75,7 @@ TEST_P(AesCtrFastTest, EveryOffsetAndShortLengthMatchesPortable) {
 TEST_P(AesCtrFastTest, LongLengthsMatchPortable) {
     for (const std::size_t length : {65535u, 65536u + 7u, 1300000u + 13u}) {
         for (const std::uint32_t offset : {0u, 5u, 12345u}) {
-            ExpectSameAsPortable(iv_, length, offset, length % 7);
+            ExpectSameAsPortable(m_iv, length, offset, length % 7);
         }
     }
 }
@@ -95,11 +96,11 @@ TEST_P(AesCtrFastTest, CounterCarriesAndWrapsLikePortable) {
 // The last bytes below 2^32 go through; one more is refused untouched.
 TEST_P(AesCtrFastTest, TopOfTheKeystreamMatchesPortable) {
     for (const std::uint32_t back : {1u, 15u, 16u, 300u, 4099u}) {
-        ExpectSameAsPortable(iv_, back, static_cast<std::uint32_t>(0x100000000u - back), 1);
+        ExpectSameAsPortable(m_iv, back, static_cast<std::uint32_t>(0x100000000u - back), 1);
     }
     const std::vector<std::uint8_t> original = RandomBytes(301, 7);
     std::vector<std::uint8_t> buffer = original;
-    EXPECT_EQ(ApplyKeystreamChunked(iv_, key_, buffer, 0xFFFFFFFFu - 299u), 1u);
+    EXPECT_EQ(ApplyKeystreamChunked(m_iv, m_key, buffer, 0xFFFFFFFFu - 299u), 1u);
     EXPECT_EQ(buffer, original);
 }
 

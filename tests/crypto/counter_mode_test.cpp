@@ -30,9 +30,9 @@ protected:
         return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end()};
     }
 
-    std::array<std::uint8_t, 24> key_ = FromHexArray<24>(kKey);
-    std::array<std::uint8_t, 16> iv_ = FromHexArray<16>(kCounter);
-    AESEncryption cipher_{key_};
+    std::array<std::uint8_t, 24> m_key = FromHexArray<24>(kKey);
+    std::array<std::uint8_t, 16> m_iv = FromHexArray<16>(kCounter);
+    AESEncryption m_cipher{m_key};
 };
 
 TEST_F(CounterModeTest, EveryTransformGivesTheStandardCiphertext) {
@@ -40,15 +40,15 @@ TEST_F(CounterModeTest, EveryTransformGivesTheStandardCiphertext) {
     const auto length = static_cast<std::uint32_t>(plaintext.size());
 
     std::vector<std::uint8_t> inPlace = plaintext;
-    Ferrik_CounterMode(cipher_, iv_.data()).TransformBytesInPlace(inPlace.data(), length);
+    Ferrik_CounterMode(m_cipher, m_iv.data()).TransformBytesInPlace(inPlace.data(), length);
     EXPECT_EQ(ToHex(inPlace), kCiphertext);
 
     std::vector<std::uint8_t> outOfPlace(plaintext.size());
-    Ferrik_CounterMode(cipher_, iv_.data())
+    Ferrik_CounterMode(m_cipher, m_iv.data())
         .TransformBytes(outOfPlace.data(), plaintext.data(), length);
     EXPECT_EQ(ToHex(outOfPlace), kCiphertext);
 
-    Ferrik_CounterMode byteWise(cipher_, iv_.data());
+    Ferrik_CounterMode byteWise(m_cipher, m_iv.data());
     std::vector<std::uint8_t> perByte;
     for (const std::uint8_t b : plaintext) {
         perByte.push_back(byteWise.TransformByte(b));
@@ -56,7 +56,7 @@ TEST_F(CounterModeTest, EveryTransformGivesTheStandardCiphertext) {
     EXPECT_EQ(ToHex(perByte), kCiphertext);
 
     std::vector<std::uint8_t> keystream(plaintext.size());
-    Ferrik_CounterMode(cipher_, iv_.data()).NextBlock(keystream.data(), length);
+    Ferrik_CounterMode(m_cipher, m_iv.data()).NextBlock(keystream.data(), length);
     for (std::size_t i = 0; i < keystream.size(); ++i) {
         keystream[i] ^= plaintext[i];
     }
@@ -66,7 +66,7 @@ TEST_F(CounterModeTest, EveryTransformGivesTheStandardCiphertext) {
 TEST_F(CounterModeTest, SetPositionEntersTheKeystreamAtAnyOffset) {
     for (const std::uint32_t offset : {0u, 1u, 15u, 16u, 17u, 33u, 63u}) {
         SCOPED_TRACE(offset);
-        Ferrik_CounterMode mode(cipher_, iv_.data());
+        Ferrik_CounterMode mode(m_cipher, m_iv.data());
         std::vector<std::uint8_t> buffer = Tail(kPlaintext, offset);
         // Consumed bytes are forgotten: SetPosition counts from the IV.
         (void)mode.NextByte();
@@ -81,16 +81,16 @@ TEST_F(CounterModeTest, SplitTransformsMatchOneTransform) {
     constexpr std::uint32_t kLength = 70;
     for (const std::uint32_t start : {0u, 5u, 16u, 4095u}) {
         std::vector<std::uint8_t> whole(kLength, 0x3C);
-        Ferrik_CounterMode one(cipher_, iv_.data());
+        Ferrik_CounterMode one(m_cipher, m_iv.data());
         one.SetPosition(start);
         one.TransformBytesInPlace(whole.data(), kLength);
         for (std::uint32_t split = 0; split <= kLength; ++split) {
             SCOPED_TRACE(testing::Message() << "start " << start << " split " << split);
             std::vector<std::uint8_t> parts(kLength, 0x3C);
-            Ferrik_CounterMode first(cipher_, iv_.data());
+            Ferrik_CounterMode first(m_cipher, m_iv.data());
             first.SetPosition(start);
             first.TransformBytesInPlace(parts.data(), split);
-            Ferrik_CounterMode second(cipher_, iv_.data());
+            Ferrik_CounterMode second(m_cipher, m_iv.data());
             second.SetPosition(start + split);
             second.TransformBytesInPlace(parts.data() + split, kLength - split);
             ASSERT_EQ(parts, whole);
@@ -117,10 +117,10 @@ TEST_F(CounterModeTest, SetPositionCarriesThroughTheWholeRegister) {
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.iv);
         const auto iv = FromHexArray<16>(row.iv);
-        Ferrik_CounterMode mode(cipher_, iv.data());
+        Ferrik_CounterMode mode(m_cipher, iv.data());
         mode.SetPosition(row.offset);
         std::array<std::uint8_t, 16> expected = FromHexArray<16>(row.expectedRegister);
-        cipher_.TransformBlockInPlace(expected.data());
+        m_cipher.TransformBlockInPlace(expected.data());
         for (std::uint32_t i = row.offset % 16; i < 16; ++i) {
             ASSERT_EQ(mode.NextByte(), expected[i]) << "byte " << i;
         }
@@ -129,26 +129,26 @@ TEST_F(CounterModeTest, SetPositionCarriesThroughTheWholeRegister) {
 
 TEST_F(CounterModeTest, IncrementWrapsAnAllOnesRegisterToZero) {
     const auto iv = FromHexArray<16>("ffffffffffffffffffffffffffffffff");
-    Ferrik_CounterMode mode(cipher_, iv.data());
+    Ferrik_CounterMode mode(m_cipher, iv.data());
     std::array<std::uint8_t, 32> keystream{};
     mode.TransformBytesInPlace(keystream.data(), 32);
     std::array<std::uint8_t, 16> zeroBlock{};
-    cipher_.TransformBlockInPlace(zeroBlock.data());
+    m_cipher.TransformBlockInPlace(zeroBlock.data());
     EXPECT_TRUE(std::equal(zeroBlock.begin(), zeroBlock.end(), keystream.begin() + 16));
 }
 
 TEST_F(CounterModeTest, OutlivesTheCipherItBorrowed) {
-    auto* cipher = new AESEncryption(key_);
-    Ferrik_CounterMode mode(*cipher, iv_.data());
+    auto* cipher = new AESEncryption(m_key);
+    Ferrik_CounterMode mode(*cipher, m_iv.data());
     delete static_cast<Ferrik_BlockTransformation*>(cipher);
     // The mode's destructor must not touch the deleted cipher.
 }
 
 TEST_F(CounterModeTest, FullByteRangeTakesTheNextKeystreamByte) {
-    Ferrik_CounterMode mode(cipher_, iv_.data());
+    Ferrik_CounterMode mode(m_cipher, m_iv.data());
     const std::vector<std::uint8_t> keystream = [&] {
         std::vector<std::uint8_t> ks(3);
-        Ferrik_CounterMode(cipher_, iv_.data()).NextBlock(ks.data(), 3);
+        Ferrik_CounterMode(m_cipher, m_iv.data()).NextBlock(ks.data(), 3);
         return ks;
     }();
     EXPECT_EQ(mode.NextInRange(0, 255), keystream[0]);

@@ -33,7 +33,7 @@ std::string FinalHex(Ferrik_HashModule& hash) {
 
 class HashClass : public testing::TestWithParam<Algorithm> {
 protected:
-    std::unique_ptr<Ferrik_IteratedHash<unsigned long>> hash_ = GetParam().make();
+    std::unique_ptr<Ferrik_IteratedHash<unsigned long>> m_hash = GetParam().make();
 
     std::string Expected(std::string_view text, std::uint32_t length) const {
         for (const HashVector& vector : kHashVectors) {
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(, HashClass, testing::ValuesIn(kAlgorithms),
                          });
 
 TEST_P(HashClass, KnownDigestsThroughTheInterface) {
-    Ferrik_HashModule& module = *hash_;
+    Ferrik_HashModule& module = *m_hash;
     EXPECT_EQ(module.DigestLength(), GetParam().digestLength);
     for (const HashVector& vector : kHashVectors) {
         SCOPED_TRACE(std::string(vector.source) + ", length " + std::to_string(vector.length));
@@ -67,14 +67,14 @@ TEST_P(HashClass, KnownDigestsThroughTheInterface) {
 // start and end at every block offset.
 TEST_P(HashClass, EverySplitInThreeMatchesOneCall) {
     const std::vector<std::uint8_t> message = PatternBytes(150);
-    hash_->Update(message.data(), SizeOf(message));
-    const std::string expected = FinalHex(*hash_);
+    m_hash->Update(message.data(), SizeOf(message));
+    const std::string expected = FinalHex(*m_hash);
     for (std::uint32_t i = 0; i <= message.size(); ++i) {
         for (std::uint32_t j = i; j <= message.size(); ++j) {
-            hash_->Update(message.data(), i);
-            hash_->Update(message.data() + i, j - i);
-            hash_->Update(message.data() + j, SizeOf(message) - j);
-            ASSERT_EQ(FinalHex(*hash_), expected) << "split at " << i << ", " << j;
+            m_hash->Update(message.data(), i);
+            m_hash->Update(message.data() + i, j - i);
+            m_hash->Update(message.data() + j, SizeOf(message) - j);
+            ASSERT_EQ(FinalHex(*m_hash), expected) << "split at " << i << ", " << j;
         }
     }
 }
@@ -87,51 +87,51 @@ TEST_P(HashClass, UnalignedInputGivesTheSameDigest) {
     for (std::uint32_t offset = 0; offset < 4; ++offset) {
         alignas(4) std::uint8_t shifted[1004];
         std::memcpy(shifted + offset, message.data(), message.size());
-        hash_->Update(shifted + offset, SizeOf(message));
-        EXPECT_EQ(FinalHex(*hash_), expected) << "offset " << offset;
+        m_hash->Update(shifted + offset, SizeOf(message));
+        EXPECT_EQ(FinalHex(*m_hash), expected) << "offset " << offset;
 
-        hash_->Update(shifted + offset, 3);
-        hash_->Update(shifted + offset + 3, SizeOf(message) - 3);
-        EXPECT_EQ(FinalHex(*hash_), expected) << "offset " << offset << " after 3 bytes";
+        m_hash->Update(shifted + offset, 3);
+        m_hash->Update(shifted + offset + 3, SizeOf(message) - 3);
+        EXPECT_EQ(FinalHex(*m_hash), expected) << "offset " << offset << " after 3 bytes";
     }
 }
 
 TEST_P(HashClass, FinalLeavesTheObjectReadyForAnotherMessage) {
     const std::vector<std::uint8_t> first = BytesOf("abc");
     const std::vector<std::uint8_t> second = BytesOf(kTwoBlockText);
-    hash_->Update(first.data(), SizeOf(first));
-    EXPECT_EQ(FinalHex(*hash_), Expected("abc", 3));
-    hash_->Update(second.data(), SizeOf(second));
-    EXPECT_EQ(FinalHex(*hash_), Expected(kTwoBlockText, 56));
-    EXPECT_EQ(FinalHex(*hash_), Expected("", 0));
+    m_hash->Update(first.data(), SizeOf(first));
+    EXPECT_EQ(FinalHex(*m_hash), Expected("abc", 3));
+    m_hash->Update(second.data(), SizeOf(second));
+    EXPECT_EQ(FinalHex(*m_hash), Expected(kTwoBlockText, 56));
+    EXPECT_EQ(FinalHex(*m_hash), Expected("", 0));
 }
 
 TEST_P(HashClass, ResetStateAbandonsAPartialMessage) {
     const std::vector<std::uint8_t> junk = PatternBytes(100);
     const std::vector<std::uint8_t> message = BytesOf("abc");
-    hash_->Update(junk.data(), SizeOf(junk));
-    hash_->ResetState();
-    hash_->Update(message.data(), SizeOf(message));
-    EXPECT_EQ(FinalHex(*hash_), Expected("abc", 3));
+    m_hash->Update(junk.data(), SizeOf(junk));
+    m_hash->ResetState();
+    m_hash->Update(message.data(), SizeOf(message));
+    EXPECT_EQ(FinalHex(*m_hash), Expected("abc", 3));
 }
 
 TEST_P(HashClass, CheckDigestAcceptsOnlyTheExactDigestAndResets) {
     const std::vector<std::uint8_t> message = BytesOf("abc");
-    hash_->Update(message.data(), SizeOf(message));
-    std::vector<std::uint8_t> digest(hash_->DigestLength());
-    hash_->Final(digest.data());
+    m_hash->Update(message.data(), SizeOf(message));
+    std::vector<std::uint8_t> digest(m_hash->DigestLength());
+    m_hash->Final(digest.data());
 
-    hash_->Update(message.data(), SizeOf(message));
-    EXPECT_TRUE(hash_->CheckDigest(digest.data()));
-    EXPECT_EQ(FinalHex(*hash_), Expected("", 0)) << "not reset after a match";
+    m_hash->Update(message.data(), SizeOf(message));
+    EXPECT_TRUE(m_hash->CheckDigest(digest.data()));
+    EXPECT_EQ(FinalHex(*m_hash), Expected("", 0)) << "not reset after a match";
 
     for (std::size_t i = 0; i < digest.size(); ++i) {
         for (const unsigned flip : {0x01u, 0x80u}) {
             std::vector<std::uint8_t> wrong = digest;
             wrong[i] = static_cast<std::uint8_t>(wrong[i] ^ flip);
-            hash_->Update(message.data(), SizeOf(message));
-            EXPECT_FALSE(hash_->CheckDigest(wrong.data())) << "byte " << i;
-            EXPECT_EQ(FinalHex(*hash_), Expected("", 0)) << "not reset after a mismatch";
+            m_hash->Update(message.data(), SizeOf(message));
+            EXPECT_FALSE(m_hash->CheckDigest(wrong.data())) << "byte " << i;
+            EXPECT_EQ(FinalHex(*m_hash), Expected("", 0)) << "not reset after a mismatch";
         }
     }
 }
@@ -140,14 +140,14 @@ TEST_P(HashClass, CheckDigestAcceptsOnlyTheExactDigestAndResets) {
 class BitCountProbe final : public Ferrik_IteratedHash<unsigned long> {
 public:
     BitCountProbe(std::uint32_t high, std::uint32_t low) : Ferrik_IteratedHash(4) {
-        m_bitCountHigh = high;
-        m_bitCountLow = low;
+        m_nBitCountHigh = high;
+        m_nBitCountLow = low;
     }
     void Final(std::uint8_t*) override {}
     std::uint32_t DigestLength() const override { return 4; }
     void ResetState() override {}
-    std::uint32_t High() const { return m_bitCountHigh; }
-    std::uint32_t Low() const { return m_bitCountLow; }
+    std::uint32_t High() const { return m_nBitCountHigh; }
+    std::uint32_t Low() const { return m_nBitCountLow; }
 
 protected:
     void CompressBlock(const std::uint8_t*) override {}

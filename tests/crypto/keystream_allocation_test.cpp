@@ -45,14 +45,14 @@ protected:
                                     bool chunked) {
         g_allocationsBeforeFailure = allocations;
         g_refuseAllocation = &CountdownRefuses;
-        const std::uint32_t result = chunked ? ApplyKeystreamChunked(iv_, key_, buffer, 100)
-                                             : ApplyKeystream(iv_, key_, buffer, 100);
+        const std::uint32_t result = chunked ? ApplyKeystreamChunked(m_iv, m_key, buffer, 100)
+                                             : ApplyKeystream(m_iv, m_key, buffer, 100);
         g_refuseAllocation = nullptr;
         return result;
     }
 
-    std::array<std::uint8_t, 16> iv_{1, 2, 3};
-    std::array<std::uint8_t, 24> key_{4, 5, 6};
+    std::array<std::uint8_t, 16> m_iv{1, 2, 3};
+    std::array<std::uint8_t, 24> m_key{4, 5, 6};
 };
 
 TEST_F(KeystreamAllocationTest, AnyFailedAllocationLeavesTheBufferUntouched) {
@@ -69,7 +69,7 @@ TEST_F(KeystreamAllocationTest, AnyFailedAllocationLeavesTheBufferUntouched) {
 
 TEST_F(KeystreamAllocationTest, ChunkedStopsAtTheFailingChunk) {
     std::vector<std::uint8_t> expected(70000, 0);
-    ASSERT_EQ(ApplyKeystream(iv_, key_, expected, 100), 0u);
+    ASSERT_EQ(ApplyKeystream(m_iv, m_key, expected, 100), 0u);
 
     // The first chunk of 65,535 bytes gets its cipher; the second does not.
     std::vector<std::uint8_t> buffer(70000, 0);

@@ -14,11 +14,11 @@ namespace {
 class KeystreamTest : public ::testing::Test {
 protected:
     std::uint32_t Apply(std::span<std::uint8_t> buffer, std::uint32_t offset) {
-        return ApplyKeystream(iv_, std::span<const std::uint8_t, 32>(key_).first<24>(), buffer,
+        return ApplyKeystream(m_iv, std::span<const std::uint8_t, 32>(m_key).first<24>(), buffer,
                               offset);
     }
     std::uint32_t ApplyChunked(std::span<std::uint8_t> buffer, std::uint32_t offset) {
-        return ApplyKeystreamChunked(iv_, std::span<const std::uint8_t, 32>(key_).first<24>(),
+        return ApplyKeystreamChunked(m_iv, std::span<const std::uint8_t, 32>(m_key).first<24>(),
                                      buffer, offset);
     }
     static std::vector<std::uint8_t> Pattern(std::size_t length) {
@@ -29,9 +29,9 @@ protected:
         return bytes;
     }
 
-    std::array<std::uint8_t, 16> iv_ = FromHexArray<16>("00112233445566778899aabbccddeeff");
+    std::array<std::uint8_t, 16> m_iv = FromHexArray<16>("00112233445566778899aabbccddeeff");
     // A password key: 32 bytes of which the cipher reads 24.
-    std::array<std::uint8_t, 32> key_ =
+    std::array<std::uint8_t, 32> m_key =
         FromHexArray<32>("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 };
 
@@ -112,12 +112,12 @@ TEST_F(KeystreamTest, ChunkedEqualsOneUnchunkedCall) {
 }
 
 TEST_F(KeystreamTest, KeyBytesPast23KeyNothing) {
-    std::array<std::uint8_t, 32> otherTail = key_;
+    std::array<std::uint8_t, 32> otherTail = m_key;
     std::fill(otherTail.begin() + 24, otherTail.end(), std::uint8_t{0xEE});
     std::vector<std::uint8_t> a = Pattern(40);
     std::vector<std::uint8_t> b = Pattern(40);
     ASSERT_EQ(Apply(a, 9), 0u);
-    ASSERT_EQ(ApplyKeystream(iv_, std::span<const std::uint8_t, 32>(otherTail).first<24>(), b, 9),
+    ASSERT_EQ(ApplyKeystream(m_iv, std::span<const std::uint8_t, 32>(otherTail).first<24>(), b, 9),
               0u);
     EXPECT_EQ(a, b);
 }

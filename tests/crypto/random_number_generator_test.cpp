@@ -10,19 +10,19 @@ namespace {
 // Replays scripted bytes and counts how many were drawn.
 class ScriptedBytes : public Ferrik_RandomNumberGenerator {
 public:
-    explicit ScriptedBytes(std::vector<std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
+    explicit ScriptedBytes(std::vector<std::uint8_t> bytes) : m_bytes(bytes.begin(), bytes.end()) {}
     std::uint8_t NextByte() override {
         ++drawn;
-        const std::uint8_t b = bytes_.empty() ? 0 : bytes_.front();
-        if (!bytes_.empty()) {
-            bytes_.pop_front();
+        const std::uint8_t b = m_bytes.empty() ? 0 : m_bytes.front();
+        if (!m_bytes.empty()) {
+            m_bytes.pop_front();
         }
         return b;
     }
     std::uint32_t drawn = 0;
 
 private:
-    std::deque<std::uint8_t> bytes_;
+    std::deque<std::uint8_t> m_bytes;
 };
 
 TEST(RandomNumberGeneratorTest, NextInRangeSamplesByRejection) {

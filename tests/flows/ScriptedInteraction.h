@@ -67,7 +67,7 @@ public:
                 return cancel ? RC_CANCELLED : 0;
             }
         } sink;
-        sink.cancel = ++m_nRuns == cancelBeforeRun;
+        sink.cancel = ++m_runs == cancelBeforeRun;
         return RunFileOperation(FileOperationFor(operation), source, output, password.String(),
                                 sink, existing);
     }
@@ -86,7 +86,7 @@ private:
     }
 
     QString m_folder;
-    int m_nRuns = 0;
+    int m_runs = 0;
 };
 
 class TestFolder {

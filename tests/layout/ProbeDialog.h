@@ -25,7 +25,7 @@ public:
     QPushButton* AddControl(const QRect& geometry, int horizontal, int vertical) {
         auto* control = new QPushButton(this);
         control->setGeometry(geometry);
-        anchors_.push_back({control, horizontal, vertical});
+        m_anchors.push_back({control, horizontal, vertical});
         return control;
     }
 
@@ -42,7 +42,7 @@ protected:
     void OnInitDialog() override {
         cdxCDynamicDialog::OnInitDialog();
         visibleWhileAnchoring = isVisible();
-        for (const Anchor& anchor : anchors_) {
+        for (const Anchor& anchor : m_anchors) {
             AnchorControl(anchor.control, anchor.horizontal, anchor.vertical);
         }
     }
@@ -53,5 +53,5 @@ private:
         int horizontal;
         int vertical;
     };
-    std::vector<Anchor> anchors_;
+    std::vector<Anchor> m_anchors;
 };

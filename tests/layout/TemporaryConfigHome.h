@@ -10,12 +10,12 @@
 
 class TemporaryConfigHome {
 public:
-    TemporaryConfigHome() : hadOld_(qEnvironmentVariableIsSet(kName)), old_(qgetenv(kName)) {
-        qputenv(kName, folder_.path().toLocal8Bit());
+    TemporaryConfigHome() : m_hadOld(qEnvironmentVariableIsSet(kName)), m_old(qgetenv(kName)) {
+        qputenv(kName, m_folder.path().toLocal8Bit());
     }
     ~TemporaryConfigHome() {
-        if (hadOld_) {
-            qputenv(kName, old_);
+        if (m_hadOld) {
+            qputenv(kName, m_old);
         } else {
             qunsetenv(kName);
         }
@@ -25,9 +25,9 @@ public:
 
 private:
     static constexpr const char* kName = "XDG_CONFIG_HOME";
-    QTemporaryDir folder_;
-    bool hadOld_;
-    QByteArray old_;
+    QTemporaryDir m_folder;
+    bool m_hadOld;
+    QByteArray m_old;
 };
 
 #define QMX_LAYOUT_TEST_MAIN(TestClass)                                                            \

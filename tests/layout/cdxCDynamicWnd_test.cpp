@@ -90,7 +90,7 @@ void cdxCDynamicWndTest::computeControlRect() {
     QVERIFY(layout.AnchorControl(control, horizontal, vertical, minimum, false));
 
     const cdxCDynamicLayoutInfo info(kInitial + delta, kInitial, layout.ControlCount());
-    QCOMPARE(info.szDelta, delta);
+    QCOMPARE(info.m_szDelta, delta);
     const auto rect = layout.ComputeControlRect(control, info);
     QVERIFY(rect.has_value());
     QCOMPARE(*rect, expected);

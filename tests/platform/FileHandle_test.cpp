@@ -30,13 +30,13 @@ std::string AsText(const std::vector<std::uint8_t>& bytes, std::size_t count) {
 
 class FileHandleTest : public testing::Test {
 protected:
-    TemporaryFolder folder_;
+    TemporaryFolder m_folder;
 };
 
 TEST_F(FileHandleTest, ReadsToTheEndInFullBuffersAndSeeks) {
     const std::string contents = Pattern(100'000);
-    folder_.Write("data", contents);
-    FileHandle file = FileHandle::OpenForReading(folder_.Path("data"));
+    m_folder.Write("data", contents);
+    FileHandle file = FileHandle::OpenForReading(m_folder.Path("data"));
     ASSERT_TRUE(file.IsOpen());
     EXPECT_EQ(file.Size(), 100'000u);
 
@@ -57,8 +57,8 @@ TEST_F(FileHandleTest, ReadsToTheEndInFullBuffersAndSeeks) {
 
 TEST_F(FileHandleTest, ReadsAtAnOffsetWithoutMovingThePosition) {
     const std::string contents = Pattern(100'000);
-    folder_.Write("data", contents);
-    FileHandle file = FileHandle::OpenForReading(folder_.Path("data"));
+    m_folder.Write("data", contents);
+    FileHandle file = FileHandle::OpenForReading(m_folder.Path("data"));
     ASSERT_TRUE(file.IsOpen());
     std::vector<std::uint8_t> buffer(1000);
     EXPECT_EQ(file.ReadAt(99'500, buffer), 500u);
@@ -76,20 +76,20 @@ TEST_F(FileHandleTest, ReadsAtAnOffsetWithoutMovingThePosition) {
 
 TEST_F(FileHandleTest, OpensOnlyExistingRegularFiles) {
     errno = 0;
-    EXPECT_FALSE(FileHandle::OpenForReading(folder_.Path("missing")).IsOpen());
+    EXPECT_FALSE(FileHandle::OpenForReading(m_folder.Path("missing")).IsOpen());
     EXPECT_EQ(errno, ENOENT);
 
-    EXPECT_FALSE(FileHandle::OpenForReading(folder_.Root().string()).IsOpen());
+    EXPECT_FALSE(FileHandle::OpenForReading(m_folder.Root().string()).IsOpen());
     EXPECT_EQ(errno, EISDIR);
 
     // A pipe nobody writes to must neither hang the open nor pass for a file.
-    ASSERT_EQ(::mkfifo(folder_.Path("pipe").c_str(), 0600), 0);
-    EXPECT_FALSE(FileHandle::OpenForReading(folder_.Path("pipe")).IsOpen());
+    ASSERT_EQ(::mkfifo(m_folder.Path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(FileHandle::OpenForReading(m_folder.Path("pipe")).IsOpen());
 }
 
 TEST_F(FileHandleTest, MovingHandsOverTheDescriptorAndDestructionClosesIt) {
-    folder_.Write("data", "abc");
-    FileHandle first = FileHandle::OpenForReading(folder_.Path("data"));
+    m_folder.Write("data", "abc");
+    FileHandle first = FileHandle::OpenForReading(m_folder.Path("data"));
     const int descriptor = first.Descriptor();
     FileHandle second = std::move(first);
     EXPECT_FALSE(first.IsOpen());
@@ -100,23 +100,23 @@ TEST_F(FileHandleTest, MovingHandsOverTheDescriptorAndDestructionClosesIt) {
 }
 
 TEST_F(FileHandleTest, WritesEverythingItIsGiven) {
-    const int descriptor = ::open(folder_.Path("out").c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    const int descriptor = ::open(m_folder.Path("out").c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
     FileHandle file(descriptor);
     const std::string contents = Pattern(1'000'000);
     ASSERT_TRUE(file.WriteAll(AsBytes(contents)));
     EXPECT_EQ(file.Size(), 1'000'000u);
     file.Close();
-    EXPECT_EQ(folder_.Contents("out"), contents);
+    EXPECT_EQ(m_folder.Contents("out"), contents);
 }
 
 // The fault seam
 
 class FileFaultsTest : public FileHandleTest {
 protected:
-    void SetUp() override { folder_.Write("data", Pattern(1000)); }
-    FileHandle Open() { return FileHandle::OpenForReading(folder_.Path("data")); }
+    void SetUp() override { m_folder.Write("data", Pattern(1000)); }
+    FileHandle Open() { return FileHandle::OpenForReading(m_folder.Path("data")); }
     FileHandle CreateWritable(const std::string& name) {
-        return FileHandle(::open(folder_.Path(name).c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
+        return FileHandle(::open(m_folder.Path(name).c_str(), O_RDWR | O_CREAT | O_EXCL, 0600));
     }
 };
 
@@ -152,11 +152,11 @@ TEST_F(FileFaultsTest, ShortReadBringsHalfAndShortWriteWritesHalfThenFails) {
     EXPECT_FALSE(out.WriteAll(AsBytes("abcdefgh")));
     EXPECT_EQ(errno, ENOSPC);
     out.Close();
-    EXPECT_EQ(folder_.Contents("out"), "12345678abcd");
+    EXPECT_EQ(m_folder.Contents("out"), "12345678abcd");
 }
 
 TEST_F(FileFaultsTest, EveryKindOfCallHasItsFault) {
-    folder_.Write("victim", "x");
+    m_folder.Write("victim", "x");
     ScopedFileFaults faults({{FileOperation::Open, 1},
                              {FileOperation::Seek, 1},
                              {FileOperation::Write, 1},
@@ -167,11 +167,11 @@ TEST_F(FileFaultsTest, EveryKindOfCallHasItsFault) {
     ASSERT_TRUE(file.IsOpen());
     EXPECT_FALSE(file.SeekTo(0));
     EXPECT_FALSE(CreateWritable("out").WriteAll(AsBytes("x")));
-    EXPECT_EQ(QueryPath(folder_.Path("data")), std::nullopt);
-    EXPECT_FALSE(PathExists(folder_.Path("data")));
-    EXPECT_TRUE(PathExists(folder_.Path("data")));
-    EXPECT_FALSE(DeleteFile(folder_.Path("victim")));
-    EXPECT_TRUE(DeleteFile(folder_.Path("victim")));
+    EXPECT_EQ(QueryPath(m_folder.Path("data")), std::nullopt);
+    EXPECT_FALSE(PathExists(m_folder.Path("data")));
+    EXPECT_TRUE(PathExists(m_folder.Path("data")));
+    EXPECT_FALSE(DeleteFile(m_folder.Path("victim")));
+    EXPECT_TRUE(DeleteFile(m_folder.Path("victim")));
 }
 
 TEST_F(FileFaultsTest, InnerPlanCountsAloneAndTheOuterOneReturns) {
@@ -191,10 +191,10 @@ TEST_F(FileFaultsTest, InnerPlanCountsAloneAndTheOuterOneReturns) {
 class PathQueriesTest : public FileHandleTest {};
 
 TEST_F(PathQueriesTest, TellFilesFoldersAndLinksApart) {
-    folder_.Write("file", "12345");
-    std::filesystem::create_directory(folder_.Path("sub"));
-    std::filesystem::create_symlink(folder_.Path("sub"), folder_.Path("link-to-sub"));
-    std::filesystem::create_symlink(folder_.Path("nowhere"), folder_.Path("dangling"));
+    m_folder.Write("file", "12345");
+    std::filesystem::create_directory(m_folder.Path("sub"));
+    std::filesystem::create_symlink(m_folder.Path("sub"), m_folder.Path("link-to-sub"));
+    std::filesystem::create_symlink(m_folder.Path("nowhere"), m_folder.Path("dangling"));
 
     struct Row {
         const char* name;
@@ -205,7 +205,7 @@ TEST_F(PathQueriesTest, TellFilesFoldersAndLinksApart) {
          {Row{"file", true, false, 5}, Row{"sub", true, true, {}},
           Row{"link-to-sub", true, true, {}}, Row{"dangling", true, false, std::nullopt},
           Row{"missing", false, false, std::nullopt}}) {
-        const std::string path = folder_.Path(row.name);
+        const std::string path = m_folder.Path(row.name);
         EXPECT_EQ(PathExists(path), row.exists) << row.name;
         EXPECT_EQ(IsFolder(path), row.folder) << row.name;
         if (!row.folder) {
@@ -215,8 +215,8 @@ TEST_F(PathQueriesTest, TellFilesFoldersAndLinksApart) {
 }
 
 TEST_F(PathQueriesTest, ReadOnlyMeansNoWriteBitAndClearingAddsOwnerWrite) {
-    folder_.Write("file", "x");
-    const std::string path = folder_.Path("file");
+    m_folder.Write("file", "x");
+    const std::string path = m_folder.Path("file");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     EXPECT_TRUE(IsReadOnly(path));
     ASSERT_TRUE(ClearReadOnly(path));
@@ -231,19 +231,19 @@ TEST_F(PathQueriesTest, ReadOnlyMeansNoWriteBitAndClearingAddsOwnerWrite) {
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0460u) << "a writable file is left alone";
 
-    EXPECT_FALSE(IsReadOnly(folder_.Path("missing")));
-    EXPECT_FALSE(ClearReadOnly(folder_.Path("missing")));
+    EXPECT_FALSE(IsReadOnly(m_folder.Path("missing")));
+    EXPECT_FALSE(ClearReadOnly(m_folder.Path("missing")));
 }
 
 TEST_F(PathQueriesTest, DeletesFilesButNotFolders) {
-    folder_.Write("file", "x");
-    std::filesystem::create_directory(folder_.Path("sub"));
-    EXPECT_TRUE(DeleteFile(folder_.Path("file")));
-    EXPECT_FALSE(PathExists(folder_.Path("file")));
-    EXPECT_FALSE(DeleteFile(folder_.Path("file")));
+    m_folder.Write("file", "x");
+    std::filesystem::create_directory(m_folder.Path("sub"));
+    EXPECT_TRUE(DeleteFile(m_folder.Path("file")));
+    EXPECT_FALSE(PathExists(m_folder.Path("file")));
+    EXPECT_FALSE(DeleteFile(m_folder.Path("file")));
     EXPECT_EQ(errno, ENOENT);
-    EXPECT_FALSE(DeleteFile(folder_.Path("sub")));
-    EXPECT_TRUE(IsFolder(folder_.Path("sub")));
+    EXPECT_FALSE(DeleteFile(m_folder.Path("sub")));
+    EXPECT_TRUE(IsFolder(m_folder.Path("sub")));
 }
 
 } // namespace

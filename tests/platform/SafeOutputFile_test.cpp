@@ -28,13 +28,13 @@ mode_t ModeOf(const std::string& path) {
 // Sets the process umask for one test and puts the old one back.
 class ScopedUmask {
 public:
-    explicit ScopedUmask(mode_t mask) : previous_(::umask(mask)) {}
-    ~ScopedUmask() { ::umask(previous_); }
+    explicit ScopedUmask(mode_t mask) : m_previous(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(m_previous); }
     ScopedUmask(const ScopedUmask&) = delete;
     ScopedUmask& operator=(const ScopedUmask&) = delete;
 
 private:
-    mode_t previous_;
+    mode_t m_previous;
 };
 
 // Every test runs twice: with the unnamed file, and with the hidden named file that stands in
@@ -53,14 +53,14 @@ protected:
 
     SafeOutputFile CreateWith(const std::string& name, std::string_view contents,
                               ExistingOutput existing = ExistingOutput::Keep) {
-        SafeOutputFile output = SafeOutputFile::Create(folder_.Path(name), existing);
+        SafeOutputFile output = SafeOutputFile::Create(m_folder.Path(name), existing);
         EXPECT_TRUE(output.IsOpen());
         EXPECT_TRUE(output.File().WriteAll(AsBytes(contents)));
         return output;
     }
 
-    TemporaryFolder folder_;
-    ScopedFileFaults fallback_{With({})};
+    TemporaryFolder m_folder;
+    ScopedFileFaults m_fallback{With({})};
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SafeOutputFileTest, testing::Bool(),
@@ -70,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SafeOutputFileTest, testing::Bool(),
 
 TEST_P(SafeOutputFileTest, HasNoNameOrAHiddenOneUntilCommitted) {
     SafeOutputFile output = CreateWith("report.txt.qmx", "contents");
-    EXPECT_EQ(output.OutputPath(), folder_.Path("report.txt.qmx"));
+    EXPECT_EQ(output.OutputPath(), m_folder.Path("report.txt.qmx"));
     if (!Fallback()) {
         EXPECT_TRUE(output.TemporaryPath().empty());
-        EXPECT_TRUE(folder_.Names().empty());
+        EXPECT_TRUE(m_folder.Names().empty());
         return;
     }
     const std::string hidden = std::filesystem::path(output.TemporaryPath()).filename();
-    EXPECT_EQ(std::filesystem::path(output.TemporaryPath()).parent_path(), folder_.Root());
+    EXPECT_EQ(std::filesystem::path(output.TemporaryPath()).parent_path(), m_folder.Root());
     EXPECT_TRUE(hidden.starts_with(".report.txt.qmx.")) << hidden;
-    EXPECT_EQ(folder_.Names(), std::set<std::string>{hidden});
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{hidden});
     EXPECT_EQ(ModeOf(output.TemporaryPath()), 0600u);
 }
 
@@ -94,7 +94,7 @@ TEST_P(SafeOutputFileTest, ReadsBackWhatWasWrittenAndWritesOverIt) {
     ASSERT_TRUE(file.WriteAll(AsBytes("ab")));
     EXPECT_EQ(file.Size(), 10u);
     ASSERT_TRUE(output.Commit());
-    EXPECT_EQ(folder_.Contents("out"), "ab23456789");
+    EXPECT_EQ(m_folder.Contents("out"), "ab23456789");
 }
 
 TEST_P(SafeOutputFileTest, CommitGivesTheNameAndTheModeOfANewFile) {
@@ -104,61 +104,61 @@ TEST_P(SafeOutputFileTest, CommitGivesTheNameAndTheModeOfANewFile) {
         SafeOutputFile output = CreateWith("out", "done");
         ASSERT_TRUE(output.Commit());
         EXPECT_FALSE(output.IsOpen());
-        EXPECT_EQ(folder_.Names(), std::set<std::string>{"out"});
-        EXPECT_EQ(folder_.Contents("out"), "done");
-        EXPECT_EQ(ModeOf(folder_.Path("out")), 0666u & ~mask) << std::oct << mask;
-        ASSERT_EQ(::unlink(folder_.Path("out").c_str()), 0);
+        EXPECT_EQ(m_folder.Names(), std::set<std::string>{"out"});
+        EXPECT_EQ(m_folder.Contents("out"), "done");
+        EXPECT_EQ(ModeOf(m_folder.Path("out")), 0666u & ~mask) << std::oct << mask;
+        ASSERT_EQ(::unlink(m_folder.Path("out").c_str()), 0);
     }
 }
 
 TEST_P(SafeOutputFileTest, ReplacesAnExistingFileOnlyWhenCommitted) {
-    folder_.Write("out", "old contents");
+    m_folder.Write("out", "old contents");
     {
         SafeOutputFile output = CreateWith("out", "new", ExistingOutput::Replace);
-        EXPECT_EQ(folder_.Contents("out"), "old contents");
+        EXPECT_EQ(m_folder.Contents("out"), "old contents");
         ASSERT_TRUE(output.Commit());
     }
-    EXPECT_EQ(folder_.Contents("out"), "new");
-    EXPECT_EQ(folder_.Names(), std::set<std::string>{"out"});
+    EXPECT_EQ(m_folder.Contents("out"), "new");
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"out"});
 }
 
 TEST_P(SafeOutputFileTest, AbandonedOutputLeavesNothingAndSparesTheOldFile) {
     { SafeOutputFile output = CreateWith("fresh", "partial"); }
-    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_TRUE(m_folder.Names().empty());
 
-    folder_.Write("existing", "keep me");
+    m_folder.Write("existing", "keep me");
     {
         SafeOutputFile output = CreateWith("existing", "partial", ExistingOutput::Replace);
         output.Abandon();
         EXPECT_FALSE(output.IsOpen());
         EXPECT_FALSE(output.Commit());
     }
-    EXPECT_EQ(folder_.Names(), std::set<std::string>{"existing"});
-    EXPECT_EQ(folder_.Contents("existing"), "keep me");
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"existing"});
+    EXPECT_EQ(m_folder.Contents("existing"), "keep me");
 }
 
 TEST_P(SafeOutputFileTest, FailedCommitLeavesNothingAndSparesTheOldFile) {
-    folder_.Write("existing", "keep me");
+    m_folder.Write("existing", "keep me");
     ScopedFileFaults faults(With({{FileOperation::Commit, 1}}));
     SafeOutputFile output = CreateWith("existing", "new", ExistingOutput::Replace);
     errno = 0;
     EXPECT_FALSE(output.Commit());
     EXPECT_EQ(errno, EIO);
-    EXPECT_EQ(folder_.Names(), std::set<std::string>{"existing"});
-    EXPECT_EQ(folder_.Contents("existing"), "keep me");
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{"existing"});
+    EXPECT_EQ(m_folder.Contents("existing"), "keep me");
 }
 
 TEST_P(SafeOutputFileTest, FolderAtTheOutputPathIsRefusedAtOnceOrAtTheRename) {
-    std::filesystem::create_directory(folder_.Path("folder"));
+    std::filesystem::create_directory(m_folder.Path("folder"));
     errno = 0;
-    EXPECT_FALSE(SafeOutputFile::Create(folder_.Path("folder")).IsOpen());
+    EXPECT_FALSE(SafeOutputFile::Create(m_folder.Path("folder")).IsOpen());
     EXPECT_EQ(errno, EISDIR);
 
     // A folder made meanwhile cannot be replaced by a file either.
     SafeOutputFile output = CreateWith("taken", "new");
-    std::filesystem::create_directory(folder_.Path("taken"));
+    std::filesystem::create_directory(m_folder.Path("taken"));
     EXPECT_FALSE(output.Commit());
-    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"folder", "taken"}));
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"folder", "taken"}));
 }
 
 TEST_P(SafeOutputFileTest, MovedOutputKeepsItsFileAndCommits) {
@@ -166,21 +166,21 @@ TEST_P(SafeOutputFileTest, MovedOutputKeepsItsFileAndCommits) {
     SafeOutputFile second = std::move(first);
     EXPECT_FALSE(first.IsOpen());
     first = SafeOutputFile();
-    EXPECT_EQ(folder_.Names().size(), Fallback() ? 1u : 0u);
+    EXPECT_EQ(m_folder.Names().size(), Fallback() ? 1u : 0u);
     ASSERT_TRUE(second.Commit());
-    EXPECT_EQ(folder_.Contents("out"), "moved");
+    EXPECT_EQ(m_folder.Contents("out"), "moved");
 }
 
 TEST_P(SafeOutputFileTest, CannotBeCreatedWhereNoFileCanBe) {
     errno = 0;
-    EXPECT_FALSE(SafeOutputFile::Create(folder_.Path("no-such-folder/out")).IsOpen());
+    EXPECT_FALSE(SafeOutputFile::Create(m_folder.Path("no-such-folder/out")).IsOpen());
     EXPECT_EQ(errno, ENOENT);
-    EXPECT_FALSE(SafeOutputFile::Create(folder_.Path("trailing/")).IsOpen());
+    EXPECT_FALSE(SafeOutputFile::Create(m_folder.Path("trailing/")).IsOpen());
     EXPECT_FALSE(SafeOutputFile::Create("").IsOpen());
 
     ScopedFileFaults faults(With({{FileOperation::Create, 1}}));
-    EXPECT_FALSE(SafeOutputFile::Create(folder_.Path("out")).IsOpen());
-    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_FALSE(SafeOutputFile::Create(m_folder.Path("out")).IsOpen());
+    EXPECT_TRUE(m_folder.Names().empty());
 }
 
 // Replacing goes through a hidden name beside the output, whichever kind of file it is.
@@ -199,18 +199,18 @@ TEST_P(SafeOutputFileTest, LongestNamesStillGetAHiddenSibling) {
         EXPECT_TRUE(hidden.starts_with("." + name.substr(0, 198) + ".")) << hidden;
     }
     ASSERT_TRUE(output.Commit());
-    EXPECT_EQ(folder_.Names(), std::set<std::string>{name});
+    EXPECT_EQ(m_folder.Names(), std::set<std::string>{name});
 }
 
 TEST_P(SafeOutputFileTest, RelativePathsStayInTheWorkingFolder) {
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(folder_.Root());
+    std::filesystem::current_path(m_folder.Root());
     SafeOutputFile output = SafeOutputFile::Create("plain");
     const bool created = output.IsOpen() && output.File().WriteAll(AsBytes("here"));
     const bool committed = created && output.Commit();
     std::filesystem::current_path(previous);
     ASSERT_TRUE(committed);
-    EXPECT_EQ(folder_.Contents("plain"), "here");
+    EXPECT_EQ(m_folder.Contents("plain"), "here");
 }
 
 // What stands at the output path, made by the test.
@@ -244,18 +244,18 @@ std::string Describe(const std::string& path) {
 }
 
 TEST_P(SafeOutputFileTest, KeepNeverReplacesWhatIsThereOrAppearsMeanwhile) {
-    folder_.Write("there", "first");
+    m_folder.Write("there", "first");
     errno = 0;
-    EXPECT_FALSE(SafeOutputFile::Create(folder_.Path("there")).IsOpen());
+    EXPECT_FALSE(SafeOutputFile::Create(m_folder.Path("there")).IsOpen());
     EXPECT_EQ(errno, EEXIST);
 
     SafeOutputFile output = CreateWith("late", "ours");
-    folder_.Write("late", "theirs");
+    m_folder.Write("late", "theirs");
     errno = 0;
     EXPECT_FALSE(output.Commit());
     EXPECT_EQ(errno, EEXIST);
-    EXPECT_EQ(folder_.Contents("late"), "theirs");
-    EXPECT_EQ(folder_.Names(), (std::set<std::string>{"there", "late"}));
+    EXPECT_EQ(m_folder.Contents("late"), "theirs");
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"there", "late"}));
 }
 
 TEST_P(SafeOutputFileTest, OnlyARegularFileIsReplaced) {
@@ -283,26 +283,26 @@ TEST_P(SafeOutputFileTest, OnlyARegularFileIsReplaced) {
 TEST_P(SafeOutputFileTest, ReplacementKeepsThePermissionBitsItReplaces) {
     ScopedUmask umask(022);
     for (const mode_t mode : {mode_t{0600}, mode_t{0444}, mode_t{0640}, mode_t{0755}}) {
-        folder_.Write("out", "old");
-        ASSERT_EQ(::chmod(folder_.Path("out").c_str(), mode), 0);
+        m_folder.Write("out", "old");
+        ASSERT_EQ(::chmod(m_folder.Path("out").c_str(), mode), 0);
         SafeOutputFile output = CreateWith("out", "new", ExistingOutput::Replace);
         ASSERT_TRUE(output.Commit());
-        EXPECT_EQ(folder_.Contents("out"), "new");
-        EXPECT_EQ(ModeOf(folder_.Path("out")), mode) << std::oct << mode;
-        ASSERT_EQ(::unlink(folder_.Path("out").c_str()), 0);
+        EXPECT_EQ(m_folder.Contents("out"), "new");
+        EXPECT_EQ(ModeOf(m_folder.Path("out")), mode) << std::oct << mode;
+        ASSERT_EQ(::unlink(m_folder.Path("out").c_str()), 0);
     }
 }
 
 // Only root can give a file to another owner; others keep at least the mode.
 TEST_P(SafeOutputFileTest, ReplacementKeepsOwnerAndGroupWhereAllowed) {
-    folder_.Write("out", "old");
+    m_folder.Write("out", "old");
     const uid_t owner = ::geteuid() == 0 ? 4321 : ::geteuid();
     const gid_t group = ::geteuid() == 0 ? 8765 : ::getegid();
-    ASSERT_EQ(::chown(folder_.Path("out").c_str(), owner, group), 0);
+    ASSERT_EQ(::chown(m_folder.Path("out").c_str(), owner, group), 0);
     SafeOutputFile output = CreateWith("out", "new", ExistingOutput::Replace);
     ASSERT_TRUE(output.Commit());
     struct stat status {};
-    ASSERT_EQ(::stat(folder_.Path("out").c_str(), &status), 0);
+    ASSERT_EQ(::stat(m_folder.Path("out").c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, owner);
     EXPECT_EQ(status.st_gid, group);
 }
@@ -316,7 +316,7 @@ TEST_P(SafeOutputFileTest, AKilledWriterLeavesNothing) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        SafeOutputFile output = SafeOutputFile::Create(folder_.Path("out"));
+        SafeOutputFile output = SafeOutputFile::Create(m_folder.Path("out"));
         (void)output.File().WriteAll(AsBytes("secret plaintext"));
         ::raise(SIGKILL);
         ::_exit(1);
@@ -324,7 +324,7 @@ TEST_P(SafeOutputFileTest, AKilledWriterLeavesNothing) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_TRUE(folder_.Names().empty());
+    EXPECT_TRUE(m_folder.Names().empty());
 }
 
 } // namespace

@@ -74,18 +74,18 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/qmx-settings-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        environment_.Set("XDG_CONFIG_HOME", root_.string());
+        m_root = pattern;
+        m_environment.Set("XDG_CONFIG_HOME", m_root.string());
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void TearDown() override { std::filesystem::remove_all(m_root); }
 
     void Write(const std::filesystem::path& relative, const std::string& text) {
-        std::filesystem::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative, std::ios::binary) << text;
+        std::filesystem::create_directories((m_root / relative).parent_path());
+        std::ofstream(m_root / relative, std::ios::binary) << text;
     }
 
-    std::filesystem::path root_;
-    ScopedEnvironment environment_;
+    std::filesystem::path m_root;
+    ScopedEnvironment m_environment;
 };
 
 TEST_F(SettingsFile, ReadsTheApplicationsFileUnderTheConfigFolder) {
@@ -104,7 +104,7 @@ TEST_F(SettingsFile, ReadsTheApplicationsFileUnderTheConfigFolder) {
 // What stands in the settings file's place and is no settings file: read as none,
 // and a FIFO without a writer must not stall the read (it did: every start hung).
 TEST_F(SettingsFile, AnythingButASmallRegularFileCountsAsNone) {
-    const std::filesystem::path file = root_ / "Brellic" / "Quiralis Reader.conf";
+    const std::filesystem::path file = m_root / "Brellic" / "Quiralis Reader.conf";
     const std::string settings = "[Localisation]\nLangID=1031\n";
     struct Replacement {
         const char* what;
@@ -118,13 +118,13 @@ TEST_F(SettingsFile, AnythingButASmallRegularFileCountsAsNone) {
     };
     for (const Replacement& replacement : replacements) {
         SCOPED_TRACE(replacement.what);
-        std::filesystem::remove_all(root_ / "Brellic");
+        std::filesystem::remove_all(m_root / "Brellic");
         std::filesystem::create_directories(file.parent_path());
         replacement.make();
         EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "LangID"), kNothing);
         EXPECT_FALSE(SettingsFileUsable("Brellic", "Quiralis Reader"));
     }
-    std::filesystem::remove_all(root_ / "Brellic");
+    std::filesystem::remove_all(m_root / "Brellic");
     Write(file, settings + std::string((1 << 20) - settings.size(), ';'));
     EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "LangID"), 1031u);
     EXPECT_TRUE(SettingsFileUsable("Brellic", "Quiralis Reader"));
@@ -133,18 +133,18 @@ TEST_F(SettingsFile, AnythingButASmallRegularFileCountsAsNone) {
 
 TEST_F(SettingsFile, NeverCreatesAnything) {
     EXPECT_EQ(ReadProfileInt("Brellic", "Quiralis Reader", "Localisation", "LangID"), kNothing);
-    EXPECT_TRUE(std::filesystem::is_empty(root_));
+    EXPECT_TRUE(std::filesystem::is_empty(m_root));
 }
 
 TEST_F(SettingsFile, FolderFollowsTheXdgRules) {
     EXPECT_EQ(SettingsFilePath("Brellic", "Quiralis Reader"),
-              root_.string() + "/Brellic/Quiralis Reader.conf");
+              m_root.string() + "/Brellic/Quiralis Reader.conf");
 
-    environment_.Set("HOME", "/home/someone");
-    environment_.Set("XDG_CONFIG_HOME", "relative/config");
+    m_environment.Set("HOME", "/home/someone");
+    m_environment.Set("XDG_CONFIG_HOME", "relative/config");
     EXPECT_EQ(SettingsFilePath("Brellic", "Quiralis Reader"),
               "/home/someone/.config/Brellic/Quiralis Reader.conf");
-    environment_.Unset("XDG_CONFIG_HOME");
+    m_environment.Unset("XDG_CONFIG_HOME");
     EXPECT_EQ(SettingsFilePath("Brellic", "Quiralis Reader"),
               "/home/someone/.config/Brellic/Quiralis Reader.conf");
 }

@@ -12,7 +12,7 @@ class ScopedEnvironment {
 public:
     ScopedEnvironment() = default;
     ~ScopedEnvironment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
             Apply(it->first, it->second);
         }
     }
@@ -22,7 +22,7 @@ public:
     // An empty optional unsets the variable.
     void Set(const std::string& name, const std::optional<std::string>& value) {
         const char* old = std::getenv(name.c_str());
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
         Apply(name, value);
     }
     void Unset(const std::string& name) { Set(name, std::nullopt); }
@@ -36,5 +36,5 @@ private:
         }
     }
 
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
 };

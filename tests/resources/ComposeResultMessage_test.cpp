@@ -9,13 +9,13 @@ namespace {
 class ComposeResultMessageTest : public testing::Test {
 protected:
     void SetUp() override {
-        saved_ = ActiveLanguage();
+        m_saved = ActiveLanguage();
         SetActiveLanguage(LANGID_ENGLISH);
     }
-    void TearDown() override { SetActiveLanguage(saved_); }
+    void TearDown() override { SetActiveLanguage(m_saved); }
 
 private:
-    std::uint16_t saved_ = LANGID_ENGLISH;
+    std::uint16_t m_saved = LANGID_ENGLISH;
 };
 
 constexpr const char* kFileLeadIn = "File \"report.txt\" could not be decrypted";

@@ -25,32 +25,32 @@ protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "qmx-startup-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        config_ = pattern;
-        environment_.Set("XDG_CONFIG_HOME", config_.string());
+        m_config = pattern;
+        m_environment.Set("XDG_CONFIG_HOME", m_config.string());
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
-            environment_.Unset(name);
+            m_environment.Unset(name);
         }
-        savedLanguage_ = ActiveLanguage();
+        m_savedLanguage = ActiveLanguage();
     }
     void TearDown() override {
-        SetActiveLanguage(savedLanguage_);
-        fs::remove_all(config_);
+        SetActiveLanguage(m_savedLanguage);
+        fs::remove_all(m_config);
     }
 
-    void SetSessionLocale(const std::string& locale) { environment_.Set("LANG", locale); }
+    void SetSessionLocale(const std::string& locale) { m_environment.Set("LANG", locale); }
 
     // The settings file the window's QSettings keeps for this title.
     void StoreLangId(const std::string& title, const std::string& value) {
-        fs::create_directories(config_ / "Brellic");
-        std::ofstream(config_ / "Brellic" / (title + ".conf"))
+        fs::create_directories(m_config / "Brellic");
+        std::ofstream(m_config / "Brellic" / (title + ".conf"))
             << "[Localisation]\nLangID=" << value << "\n";
     }
 
-    fs::path config_;
+    fs::path m_config;
 
 private:
-    ScopedEnvironment environment_;
-    std::uint16_t savedLanguage_ = 0;
+    ScopedEnvironment m_environment;
+    std::uint16_t m_savedLanguage = 0;
 };
 
 TEST_F(StartupLanguageTest, NoStoredValueKeepsTheDefaultAndWritesNothing) {
@@ -59,7 +59,7 @@ TEST_F(StartupLanguageTest, NoStoredValueKeepsTheDefaultAndWritesNothing) {
     EXPECT_EQ(choice.langId, kGerman);
     EXPECT_EQ(ActiveLanguage(), kGerman);
     EXPECT_EQ(choice.title, LoadText(kApplicationTitleId, kGerman));
-    EXPECT_TRUE(fs::is_empty(config_));
+    EXPECT_TRUE(fs::is_empty(m_config));
 }
 
 TEST_F(StartupLanguageTest, StoredValueChoosesTheLanguage) {

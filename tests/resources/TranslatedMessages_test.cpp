@@ -12,11 +12,11 @@ namespace {
 
 class TranslatedMessagesTest : public testing::Test {
 protected:
-    void SetUp() override { saved_ = ActiveLanguage(); }
-    void TearDown() override { SetActiveLanguage(saved_); }
+    void SetUp() override { m_saved = ActiveLanguage(); }
+    void TearDown() override { SetActiveLanguage(m_saved); }
 
 private:
-    std::uint16_t saved_ = LANGID_ENGLISH;
+    std::uint16_t m_saved = LANGID_ENGLISH;
 };
 
 // A lead-in and a reason are written apart; the box must still read as one

@@ -50,18 +50,18 @@ public:
     using Answer = std::function<void(QWidget& dialog)>;
 
     DialogAnswers() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+        m_poll.start(5);
     }
 
     DialogAnswers& Then(Answer answer) {
-        pending_.push_back(std::move(answer));
+        m_pending.push_back(std::move(answer));
         return *this;
     }
 
-    [[nodiscard]] bool AllAnswered() const { return pending_.empty(); }
+    [[nodiscard]] bool AllAnswered() const { return m_pending.empty(); }
     // Dialogs that appeared with no answer left; each was closed.
-    [[nodiscard]] int Unexpected() const { return unexpected_; }
+    [[nodiscard]] int Unexpected() const { return m_unexpected; }
 
 private:
     static QWidget* OpenDialog() {
@@ -77,24 +77,24 @@ private:
 
     void Poll() {
         QWidget* dialog = OpenDialog();
-        if (dialog == nullptr || dialog == answered_) {
+        if (dialog == nullptr || dialog == m_answered) {
             return;
         }
-        answered_ = dialog;
-        if (pending_.empty()) {
-            ++unexpected_;
+        m_answered = dialog;
+        if (m_pending.empty()) {
+            ++m_unexpected;
             dialog->close();
             return;
         }
-        const Answer answer = std::move(pending_.front());
-        pending_.pop_front();
+        const Answer answer = std::move(m_pending.front());
+        m_pending.pop_front();
         answer(*dialog);
     }
 
-    QTimer poll_;
-    std::deque<Answer> pending_;
-    QPointer<QWidget> answered_;
-    int unexpected_ = 0;
+    QTimer m_poll;
+    std::deque<Answer> m_pending;
+    QPointer<QWidget> m_answered;
+    int m_unexpected = 0;
 };
 
 // The password dialog answered with OK: typed into the password box, and into the

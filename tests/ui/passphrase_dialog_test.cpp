@@ -105,12 +105,12 @@ QString Text(std::uint32_t id) {
 class ScopedLocale {
 public:
     explicit ScopedLocale(const QByteArray& locale)
-        : hadOld_(qEnvironmentVariableIsSet("LC_ALL")), old_(qgetenv("LC_ALL")) {
+        : m_hadOld(qEnvironmentVariableIsSet("LC_ALL")), m_old(qgetenv("LC_ALL")) {
         qputenv("LC_ALL", locale);
     }
     ~ScopedLocale() {
-        if (hadOld_) {
-            qputenv("LC_ALL", old_);
+        if (m_hadOld) {
+            qputenv("LC_ALL", m_old);
         } else {
             qunsetenv("LC_ALL");
         }
@@ -119,8 +119,8 @@ public:
     ScopedLocale& operator=(const ScopedLocale&) = delete;
 
 private:
-    bool hadOld_;
-    QByteArray old_;
+    bool m_hadOld;
+    QByteArray m_old;
 };
 
 class FailingConversionDlg : public CPassphraseDlg {

@@ -30,17 +30,17 @@ class SessionLocale {
 public:
     explicit SessionLocale(const QByteArray& lang) {
         for (std::size_t i = 0; i < kNames.size(); ++i) {
-            saved_[i] = qEnvironmentVariableIsSet(kNames[i])
-                            ? std::optional<QByteArray>(qgetenv(kNames[i]))
-                            : std::nullopt;
+            m_saved[i] = qEnvironmentVariableIsSet(kNames[i])
+                             ? std::optional<QByteArray>(qgetenv(kNames[i]))
+                             : std::nullopt;
             qunsetenv(kNames[i]);
         }
         qputenv("LANG", lang);
     }
     ~SessionLocale() {
         for (std::size_t i = 0; i < kNames.size(); ++i) {
-            if (saved_[i]) {
-                qputenv(kNames[i], *saved_[i]);
+            if (m_saved[i]) {
+                qputenv(kNames[i], *m_saved[i]);
             } else {
                 qunsetenv(kNames[i]);
             }
@@ -51,7 +51,7 @@ public:
 
 private:
     static constexpr std::array<const char*, 4> kNames{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::array<std::optional<QByteArray>, 4> saved_;
+    std::array<std::optional<QByteArray>, 4> m_saved;
 };
 
 QString SettingsFile(const QString& title) {

@@ -1,0 +1,28 @@
+#pragma once
+// Reads and writes on descriptors used as streams: standard input, output and error, a terminal,
+// a pipe. A write writes every byte or fails; a call that a signal interrupts is made again
+// unless `stop`, asked then, answers true. On failure errno says why. Unlike FileHandle's calls,
+// these do not pass the file fault seam.
+
+#include "platform/FileHandle.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+using StopQuery = bool (*)();
+
+// The count of bytes one read brought, 0 at the end; nothing on an error or when stopped.
+[[nodiscard]] std::optional<std::size_t> ReadSome(int fd, std::span<char> buffer,
+                                                  StopQuery stop = nullptr);
+[[nodiscard]] bool WriteAll(int fd, std::string_view bytes, StopQuery stop = nullptr);
+
+// A file of any kind opened for reading, a pipe such as the shell's <(...) too, which
+// FileHandle::OpenForReading refuses; a closed handle when it cannot be opened.
+[[nodiscard]] FileHandle OpenStream(const std::string& path);

@@ -1,0 +1,87 @@
+#include "platform/StandardStreams.h"
+#include "platform/TemporaryFolder.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+class Pipe {
+public:
+    Pipe() { EXPECT_EQ(::pipe2(m_ends.data(), O_CLOEXEC), 0); }
+    ~Pipe() {
+        CloseWriter();
+        ::close(m_ends[0]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+
+    [[nodiscard]] int Reader() const { return m_ends[0]; }
+    [[nodiscard]] int Writer() const { return m_ends[1]; }
+    void CloseWriter() {
+        if (m_ends[1] >= 0) {
+            ::close(std::exchange(m_ends[1], -1));
+        }
+    }
+
+private:
+    std::array<int, 2> m_ends{-1, -1};
+};
+
+// In small reads, so that the text takes many.
+std::string ReadToEnd(int fd) {
+    std::string text;
+    std::array<char, 7> buffer{};
+    for (;;) {
+        const std::optional<std::size_t> count = ReadSome(fd, buffer);
+        if (!count || *count == 0) {
+            return text;
+        }
+        text.append(buffer.data(), *count);
+    }
+}
+
+TEST(StandardStreams, WritesEveryByteAndReadsToTheEnd) {
+    std::string text(20'000, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>(i * 31 % 251);
+    }
+    Pipe pipe;
+    ASSERT_TRUE(WriteAll(pipe.Writer(), text));
+    pipe.CloseWriter();
+    EXPECT_EQ(ReadToEnd(pipe.Reader()), text);
+}
+
+TEST(StandardStreams, AFailedCallLeavesItsReason) {
+    std::array<char, 1> buffer{};
+    errno = 0;
+    EXPECT_EQ(ReadSome(-1, buffer), std::nullopt);
+    EXPECT_EQ(errno, EBADF);
+    errno = 0;
+    EXPECT_FALSE(WriteAll(-1, "x"));
+    EXPECT_EQ(errno, EBADF);
+}
+
+// The shell's <(...) names a pipe, and a password file may be one.
+TEST(StandardStreams, OpensAPipeByItsName) {
+    Pipe pipe;
+    ASSERT_TRUE(WriteAll(pipe.Writer(), "secret\n"));
+    const FileHandle stream = OpenStream("/dev/fd/" + std::to_string(pipe.Reader()));
+    pipe.CloseWriter();
+    ASSERT_TRUE(stream.IsOpen());
+    EXPECT_EQ(ReadToEnd(stream.Descriptor()), "secret\n");
+}
+
+TEST(StandardStreams, AFileThatCannotBeOpenedSaysWhy) {
+    const TemporaryFolder folder;
+    errno = 0;
+    EXPECT_FALSE(OpenStream(folder.Path("missing")).IsOpen());
+    EXPECT_EQ(errno, ENOENT);
+}
+
+} // namespace
