@@ -5,7 +5,7 @@
 #include "PrintableName.h"
 #include "TerminalPrompt.h"
 #include "crypto/WipedBuffer.h"
-#include "platform/CodePageConversion.h"
+#include "flows/PasswordBytes.h"
 #include "platform/StandardStreams.h"
 #include "resources/LoadText.h"
 #include "resources/ResourceIds.h"
@@ -79,28 +79,22 @@ int PasswordSource::Get(const SecretText*& password) {
 }
 
 int PasswordSource::Convert(const SecretText& utf8) {
-    std::optional<CodePageText> converted = Utf8ToUserAnsiCodePageChecked(utf8.View());
-    if (!converted) {
+    SecretText bytes;
+    switch (PasswordBytesFor(utf8.View(), m_use, bytes)) {
+    case PasswordOutcome::Accepted:
+        m_password.emplace(std::move(bytes));
+        return kExitSuccess;
+    case PasswordOutcome::NotConvertible:
         ShowError("qmx: the password cannot be converted to the code page of this locale");
         return ExitStatusFor(RC_FAILED);
+    case PasswordOutcome::LosesCharacters:
+        ShowError(LoadText(kPasswordLosesCharactersId));
+        return kExitUsage;
+    case PasswordOutcome::InvalidUtf8:
+        ShowError("qmx: the password is not valid UTF-8 text");
+        return kExitUsage;
     }
-    SecretText bytes(std::move(converted->bytes));
-    // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
-    // new data must not be keyed by a password whose lost letters all read '?'.
-    if (m_use == PasswordUse::Encrypt) {
-        switch (converted->fit) {
-        case CodePageFit::Exact:
-            break;
-        case CodePageFit::LostCharacters:
-            ShowError(LoadText(kPasswordLosesCharactersId));
-            return kExitUsage;
-        case CodePageFit::InvalidUtf8:
-            ShowError("qmx: the password is not valid UTF-8 text");
-            return kExitUsage;
-        }
-    }
-    m_password.emplace(std::move(bytes));
-    return kExitSuccess;
+    return ExitStatusFor(RC_FAILED);
 }
 
 int PasswordSource::Fetch(SecretText& utf8) {

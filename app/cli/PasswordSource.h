@@ -5,12 +5,11 @@
 // the bytes of the user's Windows ANSI code page, which is what opens containers
 // made on Windows; to encrypt with, only if the code page holds every character.
 
+#include "flows/PasswordBytes.h"
 #include "platform/SecretText.h"
 
 #include <optional>
 #include <string>
-
-enum class PasswordUse { Encrypt, Decrypt };
 
 class PasswordSource {
 public:

@@ -1,8 +1,8 @@
 #include "ui/CPassphraseDlg.h"
 
+#include "flows/PasswordBytes.h"
 #include "layout/TemplateFont.h"
 #include "platform/CodePageConversion.h"
-#include "platform/WipeMemory.h"
 #include "resources/ActiveLanguage.h"
 #include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
@@ -29,11 +29,6 @@ void Wipe(QString& text) {
 
 void Wipe(QByteArray& bytes) {
     bytes.fill('\0');
-    bytes.clear();
-}
-
-void WipeBytes(std::string& bytes) {
-    WipeMemory(bytes.data(), bytes.size());
     bytes.clear();
 }
 
@@ -162,22 +157,23 @@ void CPassphraseDlg::accept() {
         return;
     }
     if (m_pPassword) {
-        std::optional<CodePageText> converted = ToCodePageBytes(m_strPassword);
-        if (!converted) {
+        // The confirmation field is there exactly when the password is to encrypt with.
+        const PasswordUse use = m_bConfirm ? PasswordUse::Encrypt : PasswordUse::Decrypt;
+        SecretText bytes;
+        switch (AcceptConvertedPassword(ToCodePageBytes(m_strPassword), use, bytes)) {
+        case PasswordOutcome::Accepted:
+            break;
+        case PasswordOutcome::NotConvertible:
             // The dialog stays open: a failed conversion is never handed on as a password.
             QApplication::beep();
             SelectPassword();
             return;
-        }
-        // Decryption takes the lossy bytes, as containers made on Windows were keyed with them;
-        // new data must not be keyed by a password whose lost letters all read '?'.
-        if (m_bConfirm && converted->fit != CodePageFit::Exact) {
-            WipeBytes(converted->bytes);
+        case PasswordOutcome::LosesCharacters:
+        case PasswordOutcome::InvalidUtf8:
             RefuseLossyPassword();
             return;
         }
-        m_pPassword->Assign(converted->bytes);
-        WipeBytes(converted->bytes);
+        *m_pPassword = std::move(bytes);
     }
     if (m_pForceViewer) {
         *m_pForceViewer = m_btnForceViewer && m_btnForceViewer->isChecked();
