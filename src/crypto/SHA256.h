@@ -2,25 +2,8 @@
 // SHA-256 of FIPS 180-4 in the library's hash class family: 32-byte digests,
 // standard digest byte order. Only the password key derivation uses it.
 
-#include "crypto/IteratedHash.h"
+#include "crypto/Sha256Compress.h"
+#include "crypto/ShaHash.h"
 
-#include <cstddef>
-#include <cstdint>
-
-class SHA256 final : public Ferrik_IteratedHash<unsigned long> {
-public:
-    static constexpr std::uint32_t kDigestLength = 32;
-
-    SHA256();
-
-    void Final(std::uint8_t* digest) override;
-    [[nodiscard]] std::uint32_t DigestLength() const override { return kDigestLength; }
-    void ResetState() override;
-
-protected:
-    void CompressBlock(const std::uint8_t* block) override;
-    void CompressBlocks(const std::uint8_t* blocks, std::size_t count) override;
-
-private:
-    void Compress();
-};
+class SHA256 final
+    : public Ferrik_ShaHash<8, kSha256InitialState, Sha256Compress, Sha256CompressBlocks> {};
