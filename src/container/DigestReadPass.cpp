@@ -113,20 +113,21 @@ private:
 };
 
 // What the threads share, and who does what: digest d is computed by thread
-// d % threads; a thread left without a digest reads every piece, otherwise the
-// threads take turns.
+// d % threads; a thread left without a digest, or the second beside a
+// consumer, reads every piece, otherwise the threads take turns.
 struct Pass {
     FileHandle& file;
     std::uint64_t bodyOffset;
     std::uint32_t count;
     std::span<Sha1Context* const> digests;
+    PieceConsumer* consumer;
     std::size_t threads;
     Buffers& buffers;
     PieceRing& ring;
 
     std::size_t Pieces() const { return PieceCount(count); }
     std::size_t Reader(std::size_t piece) const {
-        return digests.size() < threads ? threads - 1 : piece % threads;
+        return digests.size() < threads || consumer != nullptr ? threads - 1 : piece % threads;
     }
     std::uint32_t PieceSize(std::size_t piece) const {
         const std::uint64_t start = std::uint64_t{piece} * kReadBackChunkSize;
@@ -188,9 +189,12 @@ bool RunShare(const Pass& pass, std::size_t thread) {
         if (!pass.ring.WaitReady(piece)) {
             return false;
         }
+        const std::span<const std::uint8_t> bytes = pass.Bytes(piece);
         for (std::size_t d = thread; d < pass.digests.size(); d += pass.threads) {
-            const std::span<const std::uint8_t> bytes = pass.Bytes(piece);
             Sha1Update(*pass.digests[d], bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        }
+        if (thread == 0 && pass.consumer != nullptr) {
+            pass.consumer->Consume(bytes);
         }
         pass.ring.Release(piece);
     }
@@ -214,18 +218,19 @@ bool AllocateBuffers(Buffers& buffers, std::size_t slots, std::uint32_t count) {
 }
 
 ResultCode RunAlone(FileHandle& file, std::uint64_t bodyOffset,
-                    std::span<Sha1Context* const> digests, std::uint32_t count, Buffers& buffers) {
+                    std::span<Sha1Context* const> digests, PieceConsumer* consumer,
+                    std::uint32_t count, Buffers& buffers) {
     PieceRing ring(buffers.size(), 1);
-    const Pass pass{file, bodyOffset, count, digests, 1, buffers, ring};
+    const Pass pass{file, bodyOffset, count, digests, consumer, 1, buffers, ring};
     return RunShare(pass, 0) ? RC_OK : RC_FAILED;
 }
 
 // The second share on a thread of its own; the pass runs alone when none can be had.
 ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
-                         std::span<Sha1Context* const> digests, std::uint32_t count,
-                         Buffers& buffers) {
+                         std::span<Sha1Context* const> digests, PieceConsumer* consumer,
+                         std::uint32_t count, Buffers& buffers) {
     PieceRing ring(buffers.size(), std::min<std::size_t>(2, digests.size()));
-    const Pass pass{file, bodyOffset, count, digests, 2, buffers, ring};
+    const Pass pass{file, bodyOffset, count, digests, consumer, 2, buffers, ring};
     std::thread second;
     int secondError = 0;
     try {
@@ -236,7 +241,7 @@ ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
             }
         });
     } catch (const std::system_error&) {
-        return RunAlone(file, bodyOffset, digests, count, buffers);
+        return RunAlone(file, bodyOffset, digests, consumer, count, buffers);
     }
     if (!RunShare(pass, 0)) {
         ring.Fail();
@@ -250,14 +255,14 @@ ResultCode RunSideBySide(FileHandle& file, std::uint64_t bodyOffset,
 
 ResultCode DigestReadPass(FileHandle& file, std::uint64_t bodyOffset,
                           std::span<Sha1Context* const> digests, std::uint32_t count,
-                          ReadOverlap overlap) {
+                          ReadOverlap overlap, PieceConsumer* consumer) {
     const bool overlapped = overlap == ReadOverlap::Overlapped && WorthOverlapping(count);
     Buffers buffers;
     if (!AllocateBuffers(buffers, overlapped ? kRingSlots : 1, count)) {
         return RC_NO_MEMORY;
     }
-    return overlapped ? RunSideBySide(file, bodyOffset, digests, count, buffers)
-                      : RunAlone(file, bodyOffset, digests, count, buffers);
+    return overlapped ? RunSideBySide(file, bodyOffset, digests, consumer, count, buffers)
+                      : RunAlone(file, bodyOffset, digests, consumer, count, buffers);
 }
 
 ResultCode DigestReadPass(FileHandle& file, std::uint64_t bodyOffset, Sha1Context& digest,

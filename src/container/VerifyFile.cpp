@@ -16,12 +16,15 @@ bool DigestMatches(Sha1Context& context, std::span<const std::uint8_t, 20> expec
     return std::equal(expected.begin(), expected.end(), digest);
 }
 
+} // namespace
+
 // Both digests from one read of the body, side by side on two threads: the
 // container digest over the plain key block and the body, the body digest
 // over the body alone. The lengths have been checked, so the pass never runs
 // into the end of the file: a read that fails is an input/output failure,
 // not damage.
-ResultCode CheckDigests(FileHandle& file, const ContainerFront& front) {
+ResultCode CheckContainerDigests(FileHandle& file, const ContainerFront& front,
+                                 PieceConsumer* consumer) {
     Sha1Context container{};
     Sha1Init(container);
     Sha1Update(container, front.keyBlock.data(), kKeyBlockSize);
@@ -29,7 +32,8 @@ ResultCode CheckDigests(FileHandle& file, const ContainerFront& front) {
     Sha1Init(body);
     const std::array<Sha1Context*, 2> digests{&container, &body};
     if (const ResultCode code = DigestReadPass(file, kContainerFrontSize, digests,
-                                               StoredBodyLength(front), ReadOverlap::Overlapped);
+                                               StoredBodyLength(front), ReadOverlap::Overlapped,
+                                               consumer);
         code != RC_OK) {
         return code;
     }
@@ -39,6 +43,8 @@ ResultCode CheckDigests(FileHandle& file, const ContainerFront& front) {
         DigestMatches(body, std::span(front.keyBlock).subspan<KeyBlockOffset::bodyDigest, 20>());
     return intact ? RC_OK : RC_CORRUPT;
 }
+
+namespace {
 
 ResultCode VerifyOpenContainer(FileHandle& file, ContainerFront& front) {
     const std::optional<std::uint64_t> size = file.Size();
@@ -56,7 +62,7 @@ ResultCode VerifyOpenContainer(FileHandle& file, ContainerFront& front) {
     if (StoredOriginalSize(front) != StoredBodyLength(front)) {
         return RC_CORRUPT;
     }
-    if (const ResultCode code = CheckDigests(file, front); code != RC_OK) {
+    if (const ResultCode code = CheckContainerDigests(file, front); code != RC_OK) {
         return code;
     }
     return HasPasswordFlag(front) ? RC_OK : RC_KEY_PROTECTED;

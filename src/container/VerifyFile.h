@@ -4,6 +4,8 @@
 // descrambled body, the body digest, and the password flag. Needs no password.
 // The body is read once; its two digests are computed side by side.
 
+#include "container/ContainerFront.h"
+#include "container/DigestReadPass.h"
 #include "container/ResultCode.h"
 #include "platform/FileHandle.h"
 
@@ -16,3 +18,10 @@
 // position is left anywhere. A reader that verifies the handle it then
 // deciphers from cannot be shown one file and given another.
 [[nodiscard]] ResultCode VerifyOpenFile(FileHandle& file);
+
+// The container and body digests of a container whose front has passed its
+// checks, from one read of the body, which the consumer (if any) is given too.
+// RC_CORRUPT when either differs from the stored one; the consumer's pieces
+// are unverified until then.
+[[nodiscard]] ResultCode CheckContainerDigests(FileHandle& file, const ContainerFront& front,
+                                               PieceConsumer* consumer = nullptr);

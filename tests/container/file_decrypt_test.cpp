@@ -46,9 +46,8 @@ std::string CaseName(const ::testing::TestParamInfo<DecryptFailure>& info) {
 }
 
 // File calls of a one-byte container, counted per kind: the front is read
-// twice (decryption, then verification), the body twice (verification, then
-// the body pass), all through the one handle, which seeks back to its start
-// to verify and to the body to decipher.
+// once, then the body once, which feeds both digests and the deciphering,
+// all through the one handle; a body of two pieces is read in two calls.
 const DecryptFailure kDecryptFailures[] = {
     {.name = "NoSourcePath", .code = RC_BAD_ARGUMENT, .sourcePathMissing = true},
     {.name = "NoPassword", .code = RC_BAD_ARGUMENT, .passwordMissing = true},
@@ -61,19 +60,28 @@ const DecryptFailure kDecryptFailures[] = {
      .code = RC_FAILED,
      .faults = {{FileOperation::Read, 2, 1, FaultKind::Short}}},
     {.name = "CancelAtPasswordAccepted", .code = RC_CANCELLED, .cancelAt = 1},
-    {.name = "VerificationBodyRead", .code = RC_FAILED, .faults = {{FileOperation::Read, 5}}},
-    {.name = "VerificationSeek", .code = RC_FAILED, .faults = {{FileOperation::Seek, 1}}},
-    {.name = "SeekToTheBody", .code = RC_FAILED, .faults = {{FileOperation::Seek, 2}}},
+    {.name = "BodyRead", .code = RC_FAILED, .faults = {{FileOperation::Read, 3}}},
+    {.name = "SecondPieceRead",
+     .code = RC_FAILED,
+     .faults = {{FileOperation::Read, 4}},
+     .plainSize = 2'000'000},
+    {.name = "SecondPieceReadShort",
+     .code = RC_FAILED,
+     .faults = {{FileOperation::Read, 4, 1, FaultKind::Short}},
+     .plainSize = 2'000'000},
     {.name = "OutputUncreatable", .code = RC_OUTPUT_FAILED, .faults = {{FileOperation::Create, 1}}},
     {.name = "OutputFolderMissing", .code = RC_OUTPUT_FAILED, .outputName = "gone/notes.txt"},
     {.name = "OutputIsAFolder", .code = RC_OUTPUT_FAILED, .outputName = "."},
     {.name = "OutputPathMissing", .code = RC_OUTPUT_FAILED, .outputName = ""},
     {.name = "OutputIsTheContainer", .code = RC_OUTPUT_FAILED, .outputName = kContainer},
-    {.name = "BodyRead", .code = RC_FAILED, .faults = {{FileOperation::Read, 6}}},
     {.name = "BodyWrite", .code = RC_FAILED, .faults = {{FileOperation::Write, 1}}},
     {.name = "BodyWriteShort",
      .code = RC_FAILED,
      .faults = {{FileOperation::Write, 1, 1, FaultKind::Short}}},
+    {.name = "SecondChunkWrite",
+     .code = RC_FAILED,
+     .faults = {{FileOperation::Write, 2}},
+     .plainSize = 1'310'701},
     {.name = "Commit", .code = RC_FAILED, .faults = {{FileOperation::Commit, 1}}},
     {.name = "CancelFirstChunk", .code = RC_CANCELLED, .cancelAt = 2},
     {.name = "CancelSecondChunk", .code = RC_CANCELLED, .cancelAt = 3, .plainSize = 1'310'701},

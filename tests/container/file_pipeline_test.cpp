@@ -89,15 +89,15 @@ TEST_F(FilePipelineTest, StoresWhatTheFormatDefines) {
     ExpectNoThreadLeft();
 }
 
-// One handle serves the front, the verification and the body pass, so the
-// file verified is the file deciphered.
+// One handle serves the front and one read of the body, which feeds both
+// digests and the deciphering, so the bytes verified are the bytes deciphered.
 TEST_F(FilePipelineTest, DecryptsBackWithEveryReport) {
     MakeContainer();
     RecordingProgress progress;
     const ScopedFileFaults counting({});
     ASSERT_EQ(Decrypt(progress), RC_OK);
     EXPECT_EQ(counting.Calls(FileOperation::Open), 1u);
-    EXPECT_EQ(counting.Calls(FileOperation::Read), 2u + 6u + 4u);
+    EXPECT_EQ(counting.Calls(FileOperation::Read), 2u + 4u);
     EXPECT_EQ(progress.reports, ReportsUpTo(4, true));
     EXPECT_TRUE(m_folder.Read(kPlain) == m_source);
     ExpectNoThreadLeft();

@@ -58,13 +58,14 @@ TEST_P(FourGibEdgeTest, VerificationReadsTheBody) {
     EXPECT_EQ(VerifyFile(m_folder.Path("edge.qmx")), RC_FAILED);
 }
 
-TEST_P(FourGibEdgeTest, DecryptionVerifiesBeforeAnyOutput) {
+TEST_P(FourGibEdgeTest, DecryptionReadsTheBodyAndNamesNoOutput) {
     const ScopedFileFaults faults({{FileOperation::Read, kFirstBodyRead, 0}});
     RecordingProgress progress;
     EXPECT_EQ(DecryptFile(m_folder.Path("edge.qmx"), m_folder.Path("edge"), &kPassword, progress),
               RC_FAILED);
-    EXPECT_EQ(faults.Calls(FileOperation::Create), 0u);
-    EXPECT_FALSE(m_folder.Exists("edge"));
+    EXPECT_EQ(faults.Calls(FileOperation::Write), 0u);
+    EXPECT_EQ(faults.Calls(FileOperation::Commit), 0u);
+    EXPECT_EQ(m_folder.Names(), (std::set<std::string>{"plain", "edge.qmx"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FourGibEdgeTest, ::testing::Values(0xFFF00001u, 0xFFFFFF08u));

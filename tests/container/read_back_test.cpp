@@ -126,7 +126,8 @@ protected:
     }
 
     void ExpectNothingLeft(const ScopedFileFaults& faults) {
-        EXPECT_EQ(faults.Calls(FileOperation::Create), 0u);
+        // A decryption's output may be made, unnamed, but never named.
+        EXPECT_EQ(faults.Calls(FileOperation::Commit), 0u);
         EXPECT_EQ(folder.Names(), std::set<std::string>{kContainer});
         EXPECT_EQ(ThreadsOnceSettled(threadsBefore), threadsBefore);
     }
@@ -214,7 +215,7 @@ TEST_P(ReadBackTest, AFaultyReadFailsThePass) {
 
 TEST_P(ReadBackTest, AFaultyReadFailsVerificationAndDecryption) {
     // Where the body's reads begin: verification reads the body last, and a
-    // decryption with a wrong password reads all it reads before verifying.
+    // decryption reads it right after all that a wrong password lets it read.
     std::uint32_t verifyReads = 0;
     std::uint32_t readsBeforeVerifying = 0;
     {
@@ -238,7 +239,7 @@ TEST_P(ReadBackTest, AFaultyReadFailsVerificationAndDecryption) {
     };
     const Operation operations[] = {
         {"verify", frontReads + 1, [&] { return VerifyFile(folder.Path(kContainer)); }},
-        {"decrypt", readsBeforeVerifying + frontReads + 1,
+        {"decrypt", readsBeforeVerifying + 1,
          [&] {
              RecordingProgress progress;
              return DecryptFile(folder.Path(kContainer), folder.Path(kOutput), &kPassword,
