@@ -58,11 +58,15 @@ QString SettingsFile(const QString& title) {
     return QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath("Brellic/" + title + ".conf");
 }
 
+// Through QSettings: it caches each file for the process and takes a rewrite of the same size
+// within the same second for no change, so a file written behind its back could come back
+// with an earlier test's value when the window saves its placement.
 void StoreLangId(const QString& title, int langId) {
-    QDir().mkpath(QFileInfo(SettingsFile(title)).path());
-    QFile file(SettingsFile(title));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QByteArray("[Localisation]\nLangID=") + QByteArray::number(langId) + "\n");
+    QSettings settings(SettingsFile(title), QSettings::IniFormat);
+    settings.clear();
+    settings.setValue("Localisation/LangID", langId);
+    settings.sync();
+    QCOMPARE(settings.status(), QSettings::NoError);
 }
 
 QString TemplateCaption(std::uint16_t langId, int controlId) {
