@@ -87,16 +87,16 @@ class ChunkWriter final : public PieceConsumer {
 public:
     ChunkWriter(FileHandle& output, std::uint32_t count, const FilePasswordKey& key,
                 std::span<const std::uint8_t, 20> nonce, ProgressSink& progress)
-        : output_(output), count_(count), key_(key), nonce_(nonce), progress_(progress) {}
+        : m_output(output), m_count(count), m_key(key), m_nonce(nonce), m_progress(progress) {}
 
     // RC_BAD_ARGUMENT for an empty body, RC_NO_MEMORY without a chunk buffer.
     ResultCode Prepare() {
-        if (count_ == 0) {
+        if (m_count == 0) {
             return RC_BAD_ARGUMENT;
         }
         try {
-            chunk_ = std::make_unique<WipedBuffer<std::uint8_t>>(
-                std::min<std::uint32_t>(kBodyChunkSize, count_));
+            m_chunk = std::make_unique<WipedBuffer<std::uint8_t>>(
+                std::min<std::uint32_t>(kBodyChunkSize, m_count));
         } catch (const std::bad_alloc&) {
             return RC_NO_MEMORY;
         }
@@ -104,20 +104,20 @@ public:
     }
 
     void Consume(std::span<const std::uint8_t> piece) override {
-        while (!piece.empty() && outcome_.code == RC_OK) {
-            const std::size_t take = std::min(piece.size(), chunk_->size() - filled_);
-            std::memcpy(chunk_->data() + filled_, piece.data(), take);
-            filled_ += take;
+        while (!piece.empty() && m_outcome.code == RC_OK) {
+            const std::size_t take = std::min(piece.size(), m_chunk->size() - m_filled);
+            std::memcpy(m_chunk->data() + m_filled, piece.data(), take);
+            m_filled += take;
             piece = piece.subspan(take);
-            if (filled_ == chunk_->size() || done_ + filled_ == count_) {
-                outcome_ = Defer([this] { return FinishChunkSafely(); });
+            if (m_filled == m_chunk->size() || m_done + m_filled == m_count) {
+                m_outcome = Defer([this] { return FinishChunkSafely(); });
             }
         }
     }
 
     // RC_OK once every byte is written.
     Deferred Outcome() const {
-        return outcome_.code != RC_OK || done_ == count_ ? outcome_ : Deferred{RC_FAILED};
+        return m_outcome.code != RC_OK || m_done == m_count ? m_outcome : Deferred{RC_FAILED};
     }
 
 private:
@@ -131,32 +131,32 @@ private:
     }
 
     ResultCode FinishChunk() {
-        const std::span<std::uint8_t> bytes{chunk_->data(), filled_};
-        if (ApplyKeystreamChunked(nonce_.first<16>(), key_.Bytes().first<24>(), bytes, done_) !=
+        const std::span<std::uint8_t> bytes{m_chunk->data(), m_filled};
+        if (ApplyKeystreamChunked(m_nonce.first<16>(), m_key.Bytes().first<24>(), bytes, m_done) !=
             0) {
             return RC_FAILED;
         }
-        const auto reached = static_cast<std::uint32_t>(done_ + filled_);
-        if (progress_.ReportProgress(count_, reached) != 0) {
+        const auto reached = static_cast<std::uint32_t>(m_done + m_filled);
+        if (m_progress.ReportProgress(m_count, reached) != 0) {
             return RC_CANCELLED;
         }
-        if (!output_.WriteAll(bytes)) {
+        if (!m_output.WriteAll(bytes)) {
             return RC_FAILED;
         }
-        done_ = reached;
-        filled_ = 0;
+        m_done = reached;
+        m_filled = 0;
         return RC_OK;
     }
 
-    FileHandle& output_;
-    const std::uint32_t count_;
-    const FilePasswordKey& key_;
-    const std::span<const std::uint8_t, 20> nonce_;
-    ProgressSink& progress_;
-    std::unique_ptr<WipedBuffer<std::uint8_t>> chunk_;
-    std::size_t filled_ = 0;
-    std::uint32_t done_ = 0;
-    Deferred outcome_;
+    FileHandle& m_output;
+    const std::uint32_t m_count;
+    const FilePasswordKey& m_key;
+    const std::span<const std::uint8_t, 20> m_nonce;
+    ProgressSink& m_progress;
+    std::unique_ptr<WipedBuffer<std::uint8_t>> m_chunk;
+    std::size_t m_filled = 0;
+    std::uint32_t m_done = 0;
+    Deferred m_outcome;
 };
 
 // The answers in the order of verifying first and deciphering after: what the
@@ -166,8 +166,8 @@ ResultCode DecipherWhileVerifying(FileHandle& source, const ContainerFront& fron
                                   const FilePasswordKey& key, const DecryptTarget& target,
                                   const UnchangedSource& unchanged, ProgressSink& progress) {
     SafeOutputFile output;
-    const Deferred opened = Defer(
-        [&] { return OpenSafeOutput(source, target.path, target.existing, output); });
+    const Deferred opened =
+        Defer([&] { return OpenSafeOutput(source, target.path, target.existing, output); });
     std::optional<ChunkWriter> writer;
     Deferred prepared;
     if (opened.code == RC_OK) {
