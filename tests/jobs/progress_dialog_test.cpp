@@ -1,5 +1,5 @@
+#include "JobTestFolder.h"
 #include "flows/JobCodes.h"
-#include "flows/ScriptedInteraction.h"
 #include "jobs/CWorkingProgressDlg.h"
 #include "jobs/JobDisplay.h"
 #include "jobs/PathCompactPathEx.h"
