@@ -2,18 +2,43 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
 
+constexpr int kStopCheckMilliseconds = 100;
+
 bool GoOn(StopQuery stop) {
     return errno == EINTR && (stop == nullptr || !stop());
+}
+
+// A signal that lands between the stop check and a blocking read would leave the read
+// waiting for input that never comes: the wait is cut into slices, each ending in a check.
+bool AwaitInput(int fd, StopQuery stop) {
+    pollfd wanted{fd, POLLIN, 0};
+    for (;;) {
+        if (stop()) {
+            errno = EINTR;
+            return false;
+        }
+        const int ready = ::poll(&wanted, 1, kStopCheckMilliseconds);
+        if (ready > 0) {
+            return true;
+        }
+        if (ready < 0 && errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 } // namespace
 
 std::optional<std::size_t> ReadSome(int fd, std::span<char> buffer, StopQuery stop) {
     for (;;) {
+        if (stop != nullptr && !AwaitInput(fd, stop)) {
+            return std::nullopt;
+        }
         const ssize_t count = ::read(fd, buffer.data(), buffer.size());
         if (count >= 0) {
             return static_cast<std::size_t>(count);

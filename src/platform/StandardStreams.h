@@ -1,8 +1,9 @@
 #pragma once
 // Reads and writes on descriptors used as streams: standard input, output and error, a terminal,
 // a pipe. A write writes every byte or fails; a call that a signal interrupts is made again
-// unless `stop`, asked then, answers true. On failure errno says why. Unlike FileHandle's calls,
-// these do not pass the file fault seam.
+// unless `stop`, asked then, answers true. A read with `stop` also asks it at least every
+// 100 ms while it waits, so a stop signalled just before the read began is not missed. On failure
+// errno says why. Unlike FileHandle's calls, these do not pass the file fault seam.
 
 #include "platform/FileHandle.h"
 

@@ -57,6 +57,22 @@ TEST(StandardStreams, WritesEveryByteAndReadsToTheEnd) {
     EXPECT_EQ(ReadToEnd(pipe.Reader()), text);
 }
 
+// A stop signalled just before the read began, whose interruption the read never saw: the
+// read must not wait for input that is not coming (the pipe stays open and empty).
+TEST(StandardStreams, AStopRequestedBeforeTheReadEndsIt) {
+    Pipe pipe;
+    std::array<char, 4> buffer{};
+    EXPECT_EQ(ReadSome(pipe.Reader(), buffer, [] { return true; }), std::nullopt);
+    EXPECT_EQ(errno, EINTR);
+}
+
+TEST(StandardStreams, AReadThatMayBeStoppedStillReadsWhatComes) {
+    Pipe pipe;
+    ASSERT_TRUE(WriteAll(pipe.Writer(), "abc"));
+    std::array<char, 4> buffer{};
+    EXPECT_EQ(ReadSome(pipe.Reader(), buffer, [] { return false; }), std::optional<std::size_t>(3));
+}
+
 TEST(StandardStreams, AFailedCallLeavesItsReason) {
     std::array<char, 1> buffer{};
     errno = 0;
