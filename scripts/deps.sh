@@ -8,7 +8,8 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache googletest libgtest-dev
           libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev libgl-dev fonts-liberation2 fonts-noto-core fonts-noto-cjk
-          desktop-file-utils appstream shared-mime-info libxml2-utils bash-completion "$@")
+          desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin mandoc
+          bash-completion "$@")
 
 missing=()
 for p in "${packages[@]}"; do

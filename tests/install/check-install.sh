@@ -3,28 +3,8 @@
 # Installs the build under a temporary DESTDIR and validates what a desktop reads from it.
 set -euo pipefail
 build=$1 id=$2 mime=$3
-export LC_ALL=C.UTF-8
-
-work=$(mktemp -d)
-# cmake --install writes the build's install_manifest.txt, the list README's uninstall
-# command reads: a real install's list must survive this staged one.
-manifest=$build/install_manifest.txt
-saved=""
-if [ -e "$manifest" ]; then
-  saved=$work/manifest
-  cp "$manifest" "$saved"
-fi
-restore() {
-  if [ -n "$saved" ]; then cp "$saved" "$manifest"; else rm -f "$manifest"; fi
-  rm -rf "$work"
-}
-trap restore EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
-root=$work/root/usr
-share=$root/share
+source "$(dirname "$0")/stage-install.sh"
+stage_install "$build"
 
 for program in quiralis-reader qmx; do
   [ -x "$root/bin/$program" ] || fail "bin/$program is not installed"
@@ -66,4 +46,25 @@ grep -qx "$mime" "$share/mime/types" || fail "the staged database lacks $mime"
 LC_ALL=C grep -aq "\[[0-9]*:$mime\]" "$share/mime/magic" || fail "magic lacks $mime"
 magic=$(printf '\x42\x96QMXENC\xf0\xe7')
 LC_ALL=C grep -aqF "$magic" "$share/mime/magic" || fail "magic lacks the container's bytes"
+
+# What a desktop's file manager shows: gio finds the type of a container by its name, in any
+# letter case, and of one without an extension by its first bytes. It reads the MIME
+# databases under XDG_DATA_HOME and XDG_DATA_DIRS, so both point into the stage alone (a
+# real install of the type must not stand in for a broken staged one); no GIO modules.
+files=$work/files
+mkdir "$files" "$work/empty"
+printf 'password\n' >"$work/password"
+head -c 1000 /dev/urandom >"$work/plain"
+"$root/bin/qmx" encrypt --password-file "$work/password" -o "$files/a.qmx" "$work/plain" ||
+  fail "the staged qmx cannot make a container"
+cp "$files/a.qmx" "$files/noext"
+head -c 1000 /dev/zero >"$files/B.QMX"
+content_type() {
+  XDG_DATA_HOME=$work/empty XDG_DATA_DIRS=$share GIO_USE_VFS=local GIO_MODULE_DIR=$work/empty \
+    gio info -a standard::content-type "$1" | sed -n 's/^ *standard::content-type: //p'
+}
+for file in a.qmx noext B.QMX; do
+  type=$(content_type "$files/$file") || fail "gio info fails on $file"
+  [ "$type" = "$mime" ] || fail "gio gives $file the type '$type', not $mime"
+done
 echo "The staged install validates."
