@@ -3,6 +3,7 @@
 # Installs the build under a temporary DESTDIR and validates what a desktop reads from it.
 set -euo pipefail
 build=$1 id=$2 mime=$3
+# shellcheck source=tests/install/stage-install.sh
 source "$(dirname "$0")/stage-install.sh"
 stage_install "$build"
 

@@ -5,6 +5,7 @@
 # bash completion where man and bash-completion look for them.
 set -euo pipefail
 build=$1 completions=$2 library=$3
+# shellcheck source=tests/install/stage-install.sh
 source "$(dirname "$0")/stage-install.sh"
 stage_install "$build"
 
