@@ -117,8 +117,8 @@ QString WithoutMnemonic(const QString& text) {
 // (searching back and round, as the dialog manager does). A static on the
 // control's row just left of it is its label first, since some templates
 // list their labels after the fields. A control with no label at all is
-// named by the dialog's caption. A labelled control that has text of its own
-// gets the label as its description.
+// named by the dialog's caption. A control with text of its own and a label
+// on its row gets that label as its description.
 class AccessibleNames {
 public:
     void Add(QWidget& widget, const DialogControl& control) {
@@ -129,15 +129,16 @@ public:
         for (std::size_t i = 0; i < m_controls.size(); ++i) {
             QWidget& widget = *m_controls[i].widget;
             const QString own = WithoutMnemonic(QStringFromUtf8(m_controls[i].control->text));
-            const QString label = LabelOf(i);
+            const QString rowLabel = RowLabelOf(i);
             if (!own.isEmpty()) {
                 widget.setAccessibleName(own);
-                if (!label.isEmpty() && label != own) {
-                    widget.setAccessibleDescription(label);
+                if (!rowLabel.isEmpty() && rowLabel != own) {
+                    widget.setAccessibleDescription(rowLabel);
                 }
-            } else {
-                widget.setAccessibleName(label.isEmpty() ? dialog.windowTitle() : label);
+                continue;
             }
+            const QString label = rowLabel.isEmpty() ? StaticBefore(i) : rowLabel;
+            widget.setAccessibleName(label.isEmpty() ? dialog.windowTitle() : label);
         }
     }
 
@@ -158,14 +159,17 @@ private:
                             Qt::CaseInsensitive) == 0;
     }
 
-    // On the control's row: their vertical extents share the label's middle.
+    // A one-line static on the control's row, left of it: the control's
+    // extent holds the label's middle. A taller static is a hint, not a label.
     static bool LeftOnRow(const DialogRect& label, const DialogRect& control) {
+        constexpr int kOneLineHeight = 10;
         const int middle = label.y + label.height / 2;
-        return label.x + label.width <= control.x && middle >= control.y &&
+        return label.height <= kOneLineHeight && label.x + label.width <= control.x &&
+               middle >= control.y &&
                middle <= control.y + control.height;
     }
 
-    QString LabelOf(std::size_t index) const {
+    QString RowLabelOf(std::size_t index) const {
         const DialogControl& control = *m_controls[index].control;
         if (IsTextStatic(control)) {
             return {};
@@ -178,9 +182,10 @@ private:
                 rowLabel = &other;
             }
         }
-        if (rowLabel != nullptr) {
-            return WithoutMnemonic(QStringFromUtf8(rowLabel->text));
-        }
+        return rowLabel != nullptr ? WithoutMnemonic(QStringFromUtf8(rowLabel->text)) : QString();
+    }
+
+    QString StaticBefore(std::size_t index) const {
         for (std::size_t step = 1; step < m_controls.size(); ++step) {
             const DialogControl& other =
                 *m_controls[(index + m_controls.size() - step) % m_controls.size()].control;
