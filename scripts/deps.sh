@@ -2,14 +2,16 @@
 # Installs the Debian packages the build and the tests need, once, and any
 # further packages named as arguments (the developer scripts use that). The reader
 # window needs no more at run time than Qt's libraries, which bring the X11 platform
-# plugin, and the Noto fonts, which draw all seven languages, Japanese included.
+# plugin, Qt's translations, which put Qt's own buttons and dialogs in the
+# interface language, and the Noto fonts, which draw all seven languages, Japanese
+# included.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config ccache googletest libgtest-dev
           libbenchmark-dev clang libclang-rt-14-dev
-          qt6-base-dev libgl-dev fonts-liberation2 fonts-noto-core fonts-noto-cjk
-          desktop-file-utils appstream shared-mime-info libxml2-utils libglib2.0-bin mandoc
-          bash-completion "$@")
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-noto-core
+          fonts-noto-cjk desktop-file-utils appstream shared-mime-info libxml2-utils
+          libglib2.0-bin mandoc bash-completion "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 // quiralis-look: shows a dialog template of a language as the windows build
 // it, or renders every template of every compiled language to PNG files.
 //   quiralis-look <template-id> <langid>   (ids decimal, or hexadecimal with 0x)
-//   quiralis-look --all <folder>           (dialog-<id>-<langid>.png, problems listed)
+//   quiralis-look --all <folder>           (dialog-<id>-<langid>.png, problems listed;
+//                                           exit status 1 when a dialog has one)
 
 #include "LayoutCheck.h"
 #include "resources/ActiveLanguage.h"
@@ -54,10 +55,11 @@ bool RenderTemplate(std::uint16_t templateId, std::uint16_t langId, const QDir& 
     const bool saved = dialog.grab().save(path, "PNG");
     std::printf("%s  \"%s\"%s\n", qPrintable(path), qPrintable(dialog.windowTitle()),
                 saved ? "" : "  (not saved)");
-    for (const QString& problem : FindLayoutProblems(dialog)) {
+    const QStringList problems = FindLayoutProblems(dialog);
+    for (const QString& problem : problems) {
         std::printf("    %s\n", qPrintable(problem));
     }
-    return saved;
+    return saved && problems.isEmpty();
 }
 
 int RenderAll(const QString& folderPath) {
@@ -66,13 +68,13 @@ int RenderAll(const QString& folderPath) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folderPath));
         return 1;
     }
-    bool allSaved = true;
+    bool allGood = true;
     for (const LanguageResources* language : CompiledLanguages()) {
         for (const DialogTemplate& dialogTemplate : language->dialogs) {
-            allSaved = RenderTemplate(dialogTemplate.id, language->langId, folder) && allSaved;
+            allGood = RenderTemplate(dialogTemplate.id, language->langId, folder) && allGood;
         }
     }
-    return allSaved ? 0 : 1;
+    return allGood ? 0 : 1;
 }
 
 } // namespace

@@ -1,18 +1,28 @@
 #include "layout/DialogBaseUnits.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <cstdint>
 
 namespace {
 
-constexpr int kAlphabetLetters = 26;
+// The templates were laid out in Tahoma at 8 points, whose alphabet is 286 px
+// wide and which Windows gives 6 px per 4 units: texts were fitted to that
+// ratio of unit to letter width, so a stand-in font keeps it.
+constexpr double kDesignAlphabetWidth = 286.0;
+constexpr double kDesignBaseX = 6.0;
+
+// Half away from zero, as MulDiv rounds.
+int Scale(int dialogUnits, double baseUnit, int unitsPerBase) {
+    return static_cast<int>(std::lround(dialogUnits * baseUnit / unitsPerBase));
+}
 
 int MapX(int dialogUnits, DialogBaseUnits units) {
-    return MulDiv(dialogUnits, units.x, 4);
+    return Scale(dialogUnits, units.x, 4);
 }
 
 int MapY(int dialogUnits, DialogBaseUnits units) {
-    return MulDiv(dialogUnits, units.y, 8);
+    return Scale(dialogUnits, units.y, 8);
 }
 
 } // namespace
@@ -31,15 +41,15 @@ int MulDiv(int number, int numerator, int denominator) {
     return static_cast<int>((product < 0 ? product - half : product + half) / divisor);
 }
 
-DialogBaseUnits BaseUnitsFromAlphabet(int alphabetWidth, int fontHeight) {
-    return {(alphabetWidth / kAlphabetLetters + 1) / 2, fontHeight};
+DialogBaseUnits BaseUnitsFromAlphabet(double alphabetWidth, double fontHeight) {
+    return {alphabetWidth * kDesignBaseX / kDesignAlphabetWidth, std::ceil(fontHeight)};
 }
 
 DialogBaseUnits MeasureDialogBaseUnits(const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return BaseUnitsFromAlphabet(width, metrics.height());
+    return BaseUnitsFromAlphabet(width, metrics.ascent() + metrics.descent());
 }
 
 QRect MapDialogRect(const DialogRect& rect, DialogBaseUnits units) {

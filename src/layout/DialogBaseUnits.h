@@ -1,7 +1,12 @@
 #pragma once
 // Dialog units to pixels as the Windows dialog manager converts them: base
 // units measured from the dialog font (average letter width and font height),
-// then each coordinate scaled and rounded on its own as MulDiv rounds.
+// then each coordinate scaled and rounded on its own as MulDiv rounds. Unlike
+// Windows, the horizontal unit is not the letter width rounded to whole
+// pixels: that rounding suits the one font the templates were laid out in,
+// but shifts every width of a stand-in font by up to 8% against its texts.
+// The unit keeps the design font's ratio of unit to letter width instead, so
+// the dialog grows and shrinks with the font that draws its texts.
 
 #include "resources/DialogTemplate.h"
 
@@ -11,8 +16,8 @@
 class QFont;
 
 struct DialogBaseUnits {
-    int x; // horizontal: pixels per 4 dialog units
-    int y; // vertical: pixels per 8 dialog units
+    double x; // horizontal: pixels per 4 dialog units
+    double y; // vertical: pixels per 8 dialog units
 
     friend bool operator==(const DialogBaseUnits&, const DialogBaseUnits&) = default;
 };
@@ -21,8 +26,11 @@ struct DialogBaseUnits {
 int MulDiv(int number, int numerator, int denominator);
 
 // From the width of "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-// and the font height, with Windows' integer arithmetic.
-DialogBaseUnits BaseUnitsFromAlphabet(int alphabetWidth, int fontHeight);
+// and the font's ascent plus descent: the horizontal unit in the design
+// font's proportion to the letter width, and the height in whole pixels,
+// rounded up so that one line of text always fits the eight units of a
+// one-line static.
+DialogBaseUnits BaseUnitsFromAlphabet(double alphabetWidth, double fontHeight);
 
 DialogBaseUnits MeasureDialogBaseUnits(const QFont& font);
 

@@ -14,7 +14,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,104 @@ private:
     QLabel* m_pendingLabel = nullptr;
 };
 
+// "&Open" reads "Open"; a mnemonic in brackets after the text, as Japanese
+// writes it ("開く(&O)"), is left out whole.
+QString WithoutMnemonic(const QString& text) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)$"));
+    static const QRegularExpression single(QStringLiteral("&(.)"));
+    return QString(text).remove(bracketed).replace(single, QStringLiteral("\\1"));
+}
+
+// Names every control for assistive technologies as Windows does: by its own
+// text, else by its label, the static text that precedes it in tab order
+// (searching back and round, as the dialog manager does). A static on the
+// control's row just left of it is its label first, since some templates
+// list their labels after the fields. A control with no label at all is
+// named by the dialog's caption. A control with text of its own and a label
+// on its row gets that label as its description.
+class AccessibleNames {
+public:
+    void Add(QWidget& widget, const DialogControl& control) {
+        m_controls.push_back({&widget, &control});
+    }
+
+    void Apply(const QDialog& dialog) const {
+        for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            QWidget& widget = *m_controls[i].widget;
+            const QString own = WithoutMnemonic(QStringFromUtf8(m_controls[i].control->text));
+            const QString rowLabel = RowLabelOf(i);
+            if (!own.isEmpty()) {
+                widget.setAccessibleName(own);
+                if (!rowLabel.isEmpty() && rowLabel != own) {
+                    widget.setAccessibleDescription(rowLabel);
+                }
+                continue;
+            }
+            const QString label = rowLabel.isEmpty() ? StaticBefore(i) : rowLabel;
+            widget.setAccessibleName(label.isEmpty() ? dialog.windowTitle() : label);
+        }
+    }
+
+private:
+    struct Entry {
+        QWidget* widget;
+        const DialogControl* control;
+    };
+
+    static bool IsTextStatic(const DialogControl& control) {
+        return SameClass(control.className, kStaticClass) && !control.text.empty() &&
+               (control.style & SS_TYPEMASK) != SS_ICON && (control.style & SS_TYPEMASK) != SS_BITMAP;
+    }
+
+    static bool SameClass(std::string_view a, std::string_view b) {
+        return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+                   .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
+                            Qt::CaseInsensitive) == 0;
+    }
+
+    // A one-line static on the control's row, left of it: the control's
+    // extent holds the label's middle. A taller static is a hint, not a label.
+    static bool LeftOnRow(const DialogRect& label, const DialogRect& control) {
+        constexpr int kOneLineHeight = 10;
+        const int middle = label.y + label.height / 2;
+        return label.height <= kOneLineHeight && label.x + label.width <= control.x &&
+               middle >= control.y &&
+               middle <= control.y + control.height;
+    }
+
+    QString RowLabelOf(std::size_t index) const {
+        const DialogControl& control = *m_controls[index].control;
+        if (IsTextStatic(control)) {
+            return {};
+        }
+        const DialogControl* rowLabel = nullptr;
+        for (const Entry& entry : m_controls) {
+            const DialogControl& other = *entry.control;
+            if (IsTextStatic(other) && LeftOnRow(other.rect, control.rect) &&
+                (rowLabel == nullptr || other.rect.x > rowLabel->rect.x)) {
+                rowLabel = &other;
+            }
+        }
+        return rowLabel != nullptr ? WithoutMnemonic(QStringFromUtf8(rowLabel->text)) : QString();
+    }
+
+    QString StaticBefore(std::size_t index) const {
+        for (std::size_t step = 1; step < m_controls.size(); ++step) {
+            const DialogControl& other =
+                *m_controls[(index + m_controls.size() - step) % m_controls.size()].control;
+            if (HasStyle(other.style, WS_TABSTOP)) {
+                return {};
+            }
+            if (IsTextStatic(other)) {
+                return WithoutMnemonic(QStringFromUtf8(other.text));
+            }
+        }
+        return {};
+    }
+
+    std::vector<Entry> m_controls;
+};
+
 // Without a BS_DEFPUSHBUTTON the dialog manager's default id is IDOK. Left
 // alone, QDialog would make its first push button the default instead.
 void SetDefaultButton(QDialog& dialog) {
@@ -125,12 +225,15 @@ void BuildDialogFromTemplate(QDialog& dialog, const DialogTemplate& dialogTempla
 
     // Qt's focus chain is creation order, so the tab order is template order.
     MnemonicBuddies buddies;
+    AccessibleNames names;
     for (const DialogControl& control : dialogTemplate.controls) {
         QWidget* widget = CreateControlWidget(control, MapDialogRect(control.rect, units), dialog);
         ApplyControlStyle(*widget, control);
         buddies.Add(*widget, control);
+        names.Add(*widget, control);
     }
     buddies.Close();
+    names.Apply(dialog);
     SetDefaultButton(dialog);
 }
 

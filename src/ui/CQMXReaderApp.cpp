@@ -4,6 +4,7 @@
 #include "resources/ActiveLanguage.h"
 #include "ui/AppTitle.h"
 #include "ui/CQMXReaderDlg.h"
+#include "ui/QtTranslations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,9 @@ StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
     QCoreApplication::setApplicationName(title);
     SetPlacementApplicationTitle(title);
     SetActiveLanguage(choice.langId);
+    // Qt's own buttons and dialogs speak the chosen language too; without
+    // its catalogue they stay English, and the program goes on.
+    LoadQtTranslations(choice.langId);
     return choice;
 }
 

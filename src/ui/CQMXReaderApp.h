@@ -1,7 +1,8 @@
 #pragma once
 // The application object: names the settings after the application title (kApplicationTitleId in
 // the user's default interface language, organisation "Brellic"), takes the interface language
-// from Localisation/LangID there (read, never written), then runs the main window modally. The
+// from Localisation/LangID there (read, never written), with Qt's own texts in that language,
+// then runs the main window modally. The
 // program ends when that window closes. Needs a QApplication.
 
 #include "resources/StartupLanguage.h"

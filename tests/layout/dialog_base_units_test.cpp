@@ -1,12 +1,12 @@
 // Dialog units to pixels: MulDiv's rounding, the base units from the letter
-// width and font height with Windows' integer arithmetic, the mapping of
+// width and font height, the mapping of
 // template rectangles, and the measurement and pixel size of the dialog font.
 
 #include "resources/DialogTemplate.h"
 #include "layout/DialogBaseUnits.h"
 #include "layout/TemplateFont.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -39,39 +39,47 @@ private slots:
         QCOMPARE(MulDiv(number, numerator, denominator), expected);
     }
 
-    void baseUnitsTruncateLikeWindows_data() {
-        QTest::addColumn<int>("alphabetWidth");
-        QTest::addColumn<int>("fontHeight");
-        QTest::addColumn<int>("baseX");
-        QTest::newRow("Tahoma 8 pt") << 286 << 13 << 6; // 286/26 = 11
-        QTest::newRow("just below 13 per letter") << 337 << 15 << 6;
-        QTest::newRow("13 per letter rounds up") << 338 << 15 << 7;
-        QTest::newRow("Segoe UI 9 pt") << 364 << 15 << 7;
+    // The units grow with the font that draws the texts, in the proportion
+    // Windows gives the templates' own font; the height is whole pixels
+    // that hold a line.
+    void baseUnitsFollowTheFontUnrounded_data() {
+        QTest::addColumn<double>("alphabetWidth");
+        QTest::addColumn<double>("fontHeight");
+        QTest::addColumn<double>("baseX");
+        QTest::addColumn<double>("baseY");
+        QTest::newRow("Tahoma 8 pt, as on Windows") << 286.0 << 13.0 << 6.0 << 13.0;
+        QTest::newRow("wider than Windows' rounding") << 333.125 << 12.296875 << 333.125 / 286 * 6
+                                                      << 13.0;
+        QTest::newRow("narrower than Windows' rounding") << 143.0 << 15.90625 << 3.0 << 16.0;
     }
-    void baseUnitsTruncateLikeWindows() {
-        QFETCH(int, alphabetWidth);
-        QFETCH(int, fontHeight);
-        QFETCH(int, baseX);
-        QCOMPARE(BaseUnitsFromAlphabet(alphabetWidth, fontHeight),
-                 (DialogBaseUnits{baseX, fontHeight}));
+    void baseUnitsFollowTheFontUnrounded() {
+        QFETCH(double, alphabetWidth);
+        QFETCH(double, fontHeight);
+        QFETCH(double, baseX);
+        QFETCH(double, baseY);
+        QCOMPARE(BaseUnitsFromAlphabet(alphabetWidth, fontHeight), (DialogBaseUnits{baseX, baseY}));
     }
 
     // Each coordinate is scaled on its own, so a width is not the difference
     // of two scaled edges.
     void rectanglesMapEachCoordinateOnItsOwn_data() {
-        QTest::addColumn<int>("baseX");
-        QTest::addColumn<int>("baseY");
+        QTest::addColumn<double>("baseX");
+        QTest::addColumn<double>("baseY");
         QTest::addColumn<QRect>("dialogUnits");
         QTest::addColumn<QRect>("pixels");
-        QTest::newRow("logo at 6x13") << 6 << 13 << QRect(7, 8, 166, 22) << QRect(11, 13, 249, 36);
+        QTest::newRow("logo at 6x13")
+            << 6.0 << 13.0 << QRect(7, 8, 166, 22) << QRect(11, 13, 249, 36);
         QTest::newRow("button at 6x13")
-            << 6 << 13 << QRect(253, 5, 50, 14) << QRect(380, 8, 75, 23);
-        QTest::newRow("label at 7x15") << 7 << 15 << QRect(7, 60, 63, 8) << QRect(12, 113, 110, 15);
-        QTest::newRow("origin") << 6 << 13 << QRect(0, 0, 337, 220) << QRect(0, 0, 506, 358);
+            << 6.0 << 13.0 << QRect(253, 5, 50, 14) << QRect(380, 8, 75, 23);
+        QTest::newRow("label at 7x15")
+            << 7.0 << 15.0 << QRect(7, 60, 63, 8) << QRect(12, 113, 110, 15);
+        QTest::newRow("origin") << 6.0 << 13.0 << QRect(0, 0, 337, 220) << QRect(0, 0, 506, 358);
+        QTest::newRow("button at 6.4x13")
+            << 6.4 << 13.0 << QRect(287, 5, 50, 14) << QRect(459, 8, 80, 23);
     }
     void rectanglesMapEachCoordinateOnItsOwn() {
-        QFETCH(int, baseX);
-        QFETCH(int, baseY);
+        QFETCH(double, baseX);
+        QFETCH(double, baseY);
         QFETCH(QRect, dialogUnits);
         QFETCH(QRect, pixels);
         const DialogRect rect{dialogUnits.x(), dialogUnits.y(), dialogUnits.width(),
@@ -82,10 +90,11 @@ private slots:
 
     void measuredBaseUnitsComeFromTheFontsMetrics() {
         const QFont font = ResolveTemplateFont(kShellDlgFont, 9);
-        const QFontMetrics metrics(font);
-        const int width = metrics.horizontalAdvance(
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(
             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        QCOMPARE(MeasureDialogBaseUnits(font), BaseUnitsFromAlphabet(width, metrics.height()));
+        QCOMPARE(MeasureDialogBaseUnits(font),
+                 BaseUnitsFromAlphabet(width, metrics.ascent() + metrics.descent()));
     }
 
     void shellFontIsEightPointsInWholePixels() {
