@@ -3,12 +3,15 @@
 # further packages named as arguments (the developer scripts use that). The reader
 # window needs no more at run time than Qt's libraries, which bring the X11 platform
 # plugin, and the Noto fonts, which draw all seven languages, Japanese included.
+# The Debian package takes dpkg-shlibdeps (dpkg-dev) and file to find its
+# dependencies, and lintian to check it.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config ccache googletest libgtest-dev
           libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev libgl-dev fonts-liberation2 fonts-noto-core fonts-noto-cjk
-          desktop-file-utils appstream shared-mime-info libxml2-utils "$@")
+          desktop-file-utils appstream shared-mime-info libxml2-utils
+          dpkg-dev file lintian "$@")
 
 missing=()
 for p in "${packages[@]}"; do
