@@ -10,7 +10,9 @@ scripts/deps.sh >&2
 
 if [ $# -eq 0 ]; then
   build=$PWD/build-release
-  scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQMX_BUILD_TESTS=OFF >&2
+  # A compiler's new warning must not stop a release; the test builds keep them fatal.
+  scripts/build.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQMX_BUILD_TESTS=OFF \
+    -DQMX_WERROR=OFF >&2
 else
   # Nothing stale goes into a package; a build that is up to date costs no compile.
   cmake --build "$build" -j2 >&2
