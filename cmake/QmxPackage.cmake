@@ -56,6 +56,7 @@ string(REPLACE "\n \n" "\n .\n" QMX_LICENCE_PARAGRAPH "${text}")
 configure_file(${debian}/copyright.in debian/copyright @ONLY)
 
 find_program(QMX_GZIP gzip REQUIRED)
+set(CPACK_QMX_GZIP ${QMX_GZIP})
 add_custom_command(OUTPUT debian/changelog.gz
                    COMMAND ${CMAKE_COMMAND} -E copy ${debian}/changelog debian/changelog
                    COMMAND ${QMX_GZIP} -9nf debian/changelog

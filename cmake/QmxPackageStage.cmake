@@ -12,3 +12,10 @@ foreach(program IN LISTS programs)
                           ${program}
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# A plain install leaves its manual pages uncompressed; Debian wants them gzip -9n.
+file(GLOB_RECURSE pages ${root}${CPACK_PACKAGING_INSTALL_PREFIX}/share/man/*)
+list(FILTER pages EXCLUDE REGEX "\\.gz$")
+foreach(page IN LISTS pages)
+  execute_process(COMMAND ${CPACK_QMX_GZIP} -9nf ${page} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
