@@ -27,7 +27,7 @@ if [ -e "$manifest" ]; then
   cp "$manifest" "$kept"
 fi
 restore() {
-  if [ -n "$kept" ]; then mv "$kept" "$manifest"; else rm -f "$manifest"; fi
+  if [ -n "$kept" ]; then cp "$kept" "$manifest"; rm -f "$kept"; else rm -f "$manifest"; fi
   rm -f "$build"/install_manifest_debian-doc.txt
 }
 trap restore EXIT
