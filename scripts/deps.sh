@@ -4,14 +4,15 @@
 # window needs no more at run time than Qt's libraries, which bring the X11 platform
 # plugin, Qt's translations, which put Qt's own buttons and dialogs in the
 # interface language, and the Noto fonts, which draw all seven languages, Japanese
-# included.
+# included. The Debian package takes dpkg-shlibdeps (dpkg-dev) and file to find
+# its dependencies, and lintian to check it.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config ccache googletest libgtest-dev
           libbenchmark-dev clang libclang-rt-14-dev
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 fonts-noto-core
           fonts-noto-cjk desktop-file-utils appstream shared-mime-info libxml2-utils
-          libglib2.0-bin mandoc bash-completion "$@")
+          libglib2.0-bin mandoc bash-completion dpkg-dev file lintian "$@")
 
 missing=()
 for p in "${packages[@]}"; do
