@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     // Before anything holds a password or a plain text.
     HardenProcess();
     QApplication application(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("quiralis-reader"));
+    // The installed desktop entry is named after the application id; window grouping needs it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QMX_APP_ID));
     CQMXReaderApp app;
     app.InitInstance();
     return 0;

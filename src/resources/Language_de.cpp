@@ -72,6 +72,7 @@ Möchten Sie sie ersetzen?)"},
      R"(Das Passwort enthält Zeichen, die mit der Spracheinstellung dieses Systems nicht verwendet werden können. Jedes davon würde durch "?" ersetzt, was das Passwort schwächt.
 
 Wählen Sie ein Passwort, das nur aus Zeichen besteht, die die Spracheinstellung unterstützt.)"},
+    {kOpenFilesEntryId, "Dateien ö&ffnen..."},
     {kApplicationTitleId, "Quiralis Reader"},
 };
 

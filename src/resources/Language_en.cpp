@@ -66,6 +66,8 @@ Do you want to replace it?)"},
      R"(The password contains characters that cannot be used with this system's language setting. Each of them would be replaced by "?", which weakens the password.
 
 Please choose a password made only of characters that the language setting supports.)"},
+    // The context menu's entry for the file chooser; its mnemonic differs from the About entry's.
+    {kOpenFilesEntryId, "&Open Files..."},
     {kApplicationTitleId, "Quiralis Reader"},
 };
 

@@ -66,6 +66,7 @@ Por lo tanto, este mensaje se abrirá ahora en el visor.)"},
      R"(La contraseña contiene caracteres que no se pueden usar con la configuración de idioma de este sistema. Cada uno de ellos se sustituiría por "?", lo que debilita la contraseña.
 
 Elija una contraseña formada solo por caracteres que admita la configuración de idioma.)"},
+    {kOpenFilesEntryId, "A&brir archivos..."},
     {kApplicationTitleId, "Quiralis Reader"},
 };
 

@@ -68,6 +68,7 @@ constexpr StringEntry kStrings[] = {
      "paramètre de langue de ce système. Chacun d'eux serait remplacé par «\u00A0?\u00A0», "
      "ce qui affaiblit le mot de passe.\n\nChoisissez un mot de passe composé uniquement de "
      "caractères pris en charge par le paramètre de langue."},
+    {kOpenFilesEntryId, "&Ouvrir des fichiers..."},
     {kApplicationTitleId, "Visionneuse Quiralis"},
 };
 

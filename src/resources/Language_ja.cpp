@@ -66,6 +66,7 @@ constexpr StringEntry kStrings[] = {
      R"(パスワードに、このシステムの言語設定では使用できない文字が含まれています。これらの文字はそれぞれ「?」に置き換えられ、パスワードが弱くなります。
 
 言語設定で使用できる文字だけで、別のパスワードを指定してください。)"},
+    {kOpenFilesEntryId, "ファイルを開く(&O)..."},
     {kApplicationTitleId, "Quiralis リーダー"},
 };
 

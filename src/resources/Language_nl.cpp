@@ -66,6 +66,7 @@ Wilt u het vervangen?)"},
      R"(Het wachtwoord bevat tekens die niet kunnen worden gebruikt met de taalinstelling van dit systeem. Elk daarvan zou worden vervangen door "?", wat het wachtwoord verzwakt.
 
 Kies een wachtwoord dat alleen bestaat uit tekens die de taalinstelling ondersteunt.)"},
+    {kOpenFilesEntryId, "Bestanden &openen..."},
     {kApplicationTitleId, "Quiralis Reader"},
 };
 

@@ -65,6 +65,7 @@ Czy chcesz go zastąpić?)"},
      R"(Hasło zawiera znaki, których nie można użyć przy ustawieniach językowych tego systemu. Każdy z nich zostałby zastąpiony znakiem „?”, co osłabia hasło.
 
 Wybierz hasło złożone wyłącznie ze znaków obsługiwanych przez ustawienia językowe.)"},
+    {kOpenFilesEntryId, "Otwórz &pliki..."},
     {kApplicationTitleId, "Quiralis Reader"},
 };
 

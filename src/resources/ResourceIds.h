@@ -57,6 +57,8 @@ inline constexpr std::uint32_t kWebLinkTargetId = 143;
 inline constexpr std::uint32_t kNotLocalFilesId = 145;
 // Ours: a password that would lose characters to '?' when encrypting.
 inline constexpr std::uint32_t kPasswordLosesCharactersId = 146;
+// Ours: the context menu's entry for the file chooser (also Ctrl+O).
+inline constexpr std::uint32_t kOpenFilesEntryId = 147;
 inline constexpr std::uint32_t kApplicationTitleId = 57344;
 
 // ---- Dialog templates --------------------------------------------------
@@ -129,6 +131,8 @@ inline constexpr std::uint16_t IDR_CONTEXT_MENU = 132;
 inline constexpr int ID_MENU_COPY = 32771;
 inline constexpr int ID_MENU_PASTE = 32772;
 inline constexpr int ID_MENU_SELECT_ALL = 32773;
+// Ours: Open Files, which the code puts before the template's items.
+inline constexpr int ID_MENU_OPEN_FILES = 32774;
 // The About entry the code adds after the template's items.
 inline constexpr int IDM_ABOUTBOX = 0x0010;
 

@@ -4,6 +4,7 @@
 #include "resources/ActiveLanguage.h"
 #include "ui/AppTitle.h"
 #include "ui/CQMXReaderDlg.h"
+#include "ui/CommandLineLocations.h"
 #include "ui/QtTranslations.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
 bool CQMXReaderApp::InitInstance() {
     InitSettingsAndLanguage();
     CQMXReaderDlg dialog;
+    // The files a desktop or a shell hands over are a drop onto the shown window.
+    dialog.OpenLocations(CommandLineLocations());
     dialog.exec();
     // The clipboard is left as the user left it.
     return false;

@@ -2,8 +2,8 @@
 // The application object: names the settings after the application title (kApplicationTitleId in
 // the user's default interface language, organisation "Brellic"), takes the interface language
 // from Localisation/LangID there (read, never written), with Qt's own texts in that language,
-// then runs the main window modally. The
-// program ends when that window closes. Needs a QApplication.
+// then runs the main window modally, which takes the files of the command line as a drop once
+// it is shown. The program ends when that window closes. Needs a QApplication.
 
 #include "resources/StartupLanguage.h"
 

@@ -10,6 +10,7 @@
 #include "ui/AppTitle.h"
 #include "ui/ArmourMarkerTracker.h"
 #include "ui/CAboutDlg.h"
+#include "ui/ChooseFilesToOpen.h"
 #include "ui/LoadUiText.h"
 #include "ui/PromptForPassword.h"
 #include "ui/TemplateMenu.h"
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QTimer>
@@ -115,6 +117,8 @@ void CQMXReaderDlg::ConnectCommands() {
     // The window menu belongs to the window manager here; F1 and the context menu open About.
     auto* about = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(about, &QShortcut::activated, this, &CQMXReaderDlg::OnAboutBox);
+    auto* openFiles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(openFiles, &QShortcut::activated, this, &CQMXReaderDlg::OnOpenFiles);
 }
 
 void CQMXReaderDlg::OnInitDialog() {
@@ -232,6 +236,11 @@ void CQMXReaderDlg::OnContextMenu(const QContextMenuEvent& event) {
         return;
     }
     QMenu menu(this);
+    const QString openFilesText = LoadUiText(kOpenFilesEntryId);
+    if (!openFilesText.isEmpty()) {
+        menu.addAction(openFilesText)->setData(ID_MENU_OPEN_FILES);
+        menu.addSeparator();
+    }
     AddTemplateMenuItems(menu, *menuTemplate);
     const QString aboutText = LoadUiText(kAboutEntryId);
     if (!aboutText.isEmpty()) {
@@ -258,6 +267,9 @@ void CQMXReaderDlg::OnCommand(int id) {
     case IDM_ABOUTBOX:
         OnAboutBox();
         break;
+    case ID_MENU_OPEN_FILES:
+        OnOpenFiles();
+        break;
     default:
         break;
     }
@@ -266,6 +278,15 @@ void CQMXReaderDlg::OnCommand(int id) {
 void CQMXReaderDlg::OnAboutBox() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CQMXReaderDlg::OnOpenFiles() {
+    // Qt keeps keys from a window behind a modal dialog, but a batch need not have one up at
+    // every moment.
+    if (m_bTakingFiles) {
+        return;
+    }
+    OpenLocations(ChooseFilesToOpen(this));
 }
 
 bool CQMXReaderDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -320,16 +341,20 @@ void CQMXReaderDlg::dropEvent(QDropEvent* event) {
 }
 
 void CQMXReaderDlg::OnDropFiles(const QMimeData& drop) {
-    DroppedLocations dropped = SortDroppedLocations(drop.urls());
-    if (dropped.IsEmpty()) {
+    OpenLocations(SortDroppedLocations(drop.urls()));
+}
+
+void CQMXReaderDlg::OpenLocations(DroppedLocations locations) {
+    if (locations.IsEmpty()) {
         return;
     }
     // The drag source waits for the drop to finish: the batch runs after it, not inside it.
     QTimer::singleShot(0, this,
-                       [this, dropped = std::move(dropped)] { TakeDroppedLocations(dropped); });
+                       [this, dropped = std::move(locations)] { TakeDroppedLocations(dropped); });
 }
 
 void CQMXReaderDlg::TakeDroppedLocations(const DroppedLocations& dropped) {
+    const QScopedValueRollback taking(m_bTakingFiles, true);
     raise();
     activateWindow();
     if (!dropped.otherLocations.isEmpty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window (IDD_MAIN): the text box, the message commands Encrypt and Decrypt, the
 // clipboard buttons, the context menu, the exit question on Esc and on the close box, the
-// About box (context menu and F1) and the drop target for files, which go to the file jobs.
+// About box (context menu and F1) and the drop target for files, which go to the file jobs;
+// Open Files (context menu and Ctrl+O) and the command line hand files to the same path.
 // m_strText is read from the text box (UpdateData) by each command that uses it; the buttons
 // follow the box at every change (OnEnChangeText).
 
@@ -43,6 +44,8 @@ public:
 
     // Takes the local files of a drop, in drop order, to the file jobs.
     void OnDropFiles(const QMimeData& drop);
+    // As a drop of these locations, once the event loop runs.
+    void OpenLocations(DroppedLocations locations);
 
 protected:
     void OnInitDialog() override;
@@ -66,6 +69,7 @@ private:
     void OnBnClickedCancel();
     void OnContextMenu(const QContextMenuEvent& event);
     void OnAboutBox();
+    void OnOpenFiles();
     void OnCommand(int id);
 
     bool HandleTextBoxEvent(QEvent* event);
@@ -77,4 +81,6 @@ private:
     ArmourMarkerTracker* m_pArmourMarker = nullptr;
     PasswordPrompt m_fnPasswordPrompt;
     FileJobRunner m_fnRunFileJobs;
+    // While dropped or chosen files are taken, Open Files is ignored.
+    bool m_bTakingFiles = false;
 };

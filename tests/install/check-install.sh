@@ -19,6 +19,13 @@ desktop=$share/applications/$id.desktop
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $report"
 if grep -E ': (warning|error): ' <<<"$report"; then fail "desktop-file-validate complains"; fi
 grep -qx "MimeType=$mime;" "$desktop" || fail "the desktop entry lacks MimeType=$mime;"
+# The desktop ties a window to this entry by its application id (Wayland) or, on X11, by the
+# instance name of WM_CLASS, which Qt takes from the program's file name.
+strings -el "$root/bin/quiralis-reader" | grep -qx "$id" ||
+  fail "quiralis-reader does not name its windows after $id"
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+grep -qx "StartupWMClass=$(basename "$program")" "$desktop" ||
+  fail "StartupWMClass is not the program's file name $program"
 
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -f "$metainfo" ] || fail "no metainfo $metainfo"

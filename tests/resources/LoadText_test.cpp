@@ -17,6 +17,7 @@ std::vector<std::uint32_t> ProgramStringIds() {
     }
     ids.push_back(kNotLocalFilesId);
     ids.push_back(kPasswordLosesCharactersId);
+    ids.push_back(kOpenFilesEntryId);
     ids.push_back(kApplicationTitleId);
     return ids;
 }

@@ -27,6 +27,7 @@ std::vector<std::uint16_t> ProgramStringIds() {
     }
     ids.push_back(kNotLocalFilesId);
     ids.push_back(kPasswordLosesCharactersId);
+    ids.push_back(kOpenFilesEntryId);
     ids.push_back(kApplicationTitleId);
     return ids;
 }
@@ -230,6 +231,19 @@ TEST(Translations, ContextMenuHasTheDesignedItems) {
         EXPECT_TRUE(menu.items[2].IsSeparator());
         EXPECT_EQ(menu.items[3].command, ID_MENU_SELECT_ALL);
         EXPECT_EQ(menu.items[3].text, row->selectAll);
+    });
+}
+
+TEST(Translations, ContextMenuEntriesOfTheCodeHaveTheirOwnMnemonics) {
+    ForEachTranslation([](const LanguageResources& language) {
+        const auto openFiles = OwnText(language, kOpenFilesEntryId);
+        const auto about = OwnText(language, kAboutEntryId);
+        ASSERT_TRUE(openFiles && about);
+        const std::vector<std::string> openMarks = Mnemonics(*openFiles);
+        ASSERT_EQ(openMarks.size(), 1u) << *openFiles;
+        EXPECT_TRUE(IsMnemonicCharacter(openMarks[0])) << *openFiles;
+        EXPECT_NE(openMarks, Mnemonics(*about)) << *openFiles << " / " << *about;
+        EXPECT_TRUE(openFiles->ends_with("...")) << *openFiles;
     });
 }
 

@@ -2,7 +2,7 @@
 // Test helpers for the main window: the window built and shown as the program shows it, its
 // controls by id, and the dialogs it opens answered in turn as a user answers them: each
 // answer runs once, on the next modal dialog (or pop-up menu) that appears; the working and
-// progress boxes are passed over.
+// progress boxes, and the main window run modally by the start-up, are passed over.
 
 #include "jobs/CWorkingProgressDlg.h"
 #include "layout/DlgItem.h"
@@ -71,7 +71,8 @@ private:
         // Progress and working boxes ask nothing.
         QWidget* modal = QApplication::activeModalWidget();
         const bool asksNothing = qobject_cast<CWorkingDlg*>(modal) != nullptr ||
-                                 qobject_cast<CWorkingProgressDlg*>(modal) != nullptr;
+                                 qobject_cast<CWorkingProgressDlg*>(modal) != nullptr ||
+                                 qobject_cast<CQMXReaderDlg*>(modal) != nullptr;
         return asksNothing ? nullptr : modal;
     }
 

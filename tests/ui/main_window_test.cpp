@@ -320,7 +320,8 @@ private slots:
         RequestContextMenu(*target, reason);
         QVERIFY(answers.AllAnswered());
         const QString about = QString::fromStdString(LoadText(kAboutEntryId));
-        const QStringList expected{"Copy", "Paste", "-", "Select All", "-", about};
+        const QString openFiles = QString::fromStdString(LoadText(kOpenFilesEntryId));
+        const QStringList expected{openFiles, "-", "Copy", "Paste", "-", "Select All", "-", about};
         QCOMPARE(seen.items, expected);
         QVERIFY(seen.allEnabled);
         QCOMPARE(seen.position, target->mapToGlobal(target->rect().center()));
