@@ -111,8 +111,10 @@ void BM_WriteToMemoryFile(benchmark::State& state) {
     for (auto _ : state) {
         if (written + bytes.size() > kWholeFileSize) {
             state.PauseTiming();
-            (void)::ftruncate(file.Descriptor(), 0);
-            (void)file.SeekTo(0);
+            if (::ftruncate(file.Descriptor(), 0) != 0 || !file.SeekTo(0)) {
+                state.SkipWithError("truncate failed");
+                break;
+            }
             written = 0;
             state.ResumeTiming();
         }

@@ -23,8 +23,10 @@ enum class FileOperation : unsigned {
     // SafeOutputFile's unnamed file: a fault makes it unsupported, as on a file system that
     // has none, so the named fallback runs.
     CreateUnnamed,
+    // A replacement taking the replaced file's owner and group.
+    ChangeOwner,
 };
-inline constexpr std::size_t kFileOperationCount = 10;
+inline constexpr std::size_t kFileOperationCount = 11;
 
 enum class FaultKind {
     Fail,

@@ -185,9 +185,14 @@ bool AdoptAttributes(int descriptor, const std::optional<struct stat>& replaced)
         return ::fchmod(descriptor, static_cast<mode_t>(0666 & ~CurrentUmask())) == 0;
     }
     const uid_t owner = ::geteuid() == 0 ? replaced->st_uid : static_cast<uid_t>(-1);
-    // Not every group can be had; the file then keeps the caller's.
-    (void)::fchown(descriptor, owner, replaced->st_gid);
-    return ::fchmod(descriptor, replaced->st_mode & 0777) == 0;
+    mode_t mode = replaced->st_mode & 0777;
+    // Not every group can be had; the file then keeps the caller's group, which must not
+    // gain the access the replaced file gave to its own.
+    if (NextFileFault(FileOperation::ChangeOwner) ||
+        ::fchown(descriptor, owner, replaced->st_gid) != 0) {
+        mode &= static_cast<mode_t>(~0070);
+    }
+    return ::fchmod(descriptor, mode) == 0;
 }
 
 } // namespace

@@ -307,6 +307,18 @@ TEST_P(SafeOutputFileTest, ReplacementKeepsOwnerAndGroupWhereAllowed) {
     EXPECT_EQ(status.st_gid, group);
 }
 
+// The caller's own group is not the group the replaced file let in.
+TEST_P(SafeOutputFileTest, ReplacementThatCannotKeepTheGroupGivesTheGroupNothing) {
+    ScopedUmask umask(022);
+    m_folder.Write("out", "old");
+    ASSERT_EQ(::chmod(m_folder.Path("out").c_str(), 0664), 0);
+    ScopedFileFaults faults(With({{FileOperation::ChangeOwner, 1}}));
+    SafeOutputFile output = CreateWith("out", "new", ExistingOutput::Replace);
+    ASSERT_TRUE(output.Commit());
+    EXPECT_EQ(m_folder.Contents("out"), "new");
+    EXPECT_EQ(ModeOf(m_folder.Path("out")), mode_t{0604}) << std::oct << ModeOf(m_folder.Path("out"));
+}
+
 // A process killed while it writes leaves no name behind (the fallback's hidden name excepted,
 // which is why it is only the fallback).
 TEST_P(SafeOutputFileTest, AKilledWriterLeavesNothing) {
