@@ -52,10 +52,18 @@ ResultCode EncryptStream(const StreamJob& job) {
     return output.Commit() ? RC_OK : RC_FAILED;
 }
 
+// Standard output sent back into the source (>> source): as a named output may not be the source.
+bool WritesIntoSource(const StreamJob& job, const FileHandle& source) {
+    return job.streams.output != nullptr && job.streams.output->IsSameFileAs(source);
+}
+
 ResultCode EncryptFileToStream(const StreamJob& job) {
     FileHandle source = FileHandle::OpenForReading(job.source);
     if (!source.IsOpen()) {
         return RC_NOT_FOUND;
+    }
+    if (WritesIntoSource(job, source)) {
+        return RC_OUTPUT_FAILED;
     }
     return ThroughSpool(job, [&](FileHandle& spool) {
         return EncryptOpenFileInto(source, spool, job.password, job.progress);
@@ -82,6 +90,9 @@ ResultCode Decrypt(const StreamJob& job) {
         container = FileHandle::OpenForReading(job.source);
         if (!container.IsOpen()) {
             return RC_NOT_FOUND;
+        }
+        if (WritesIntoSource(job, container)) {
+            return RC_OUTPUT_FAILED;
         }
     }
     if (job.streams.output != nullptr) {

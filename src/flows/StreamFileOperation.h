@@ -29,8 +29,9 @@ struct FileJobStreams {
 inline constexpr std::uint64_t kLongestStreamedContainer = kFileHeaderSize + std::uint64_t{0xFFFFFFFF};
 
 // source and output are the paths of the ends that are files (UTF-8). A stream longer than any
-// container is RC_CORRUPT; a spool that cannot be made RC_FAILED; a stream output that fails
-// (its reader gone: EPIPE noted) RC_FAILED. Exceptions end as RunFileOperation's do.
+// container is RC_CORRUPT; a spool that cannot be made RC_FAILED; an output stream that is the
+// source file itself RC_OUTPUT_FAILED; a stream output that fails (its reader gone: EPIPE noted)
+// RC_FAILED. Exceptions end as RunFileOperation's do.
 [[nodiscard]] ResultCode RunStreamFileOperation(JobCode operation, const std::string& source,
                                                 const std::string& output,
                                                 const FileJobStreams& streams,
