@@ -197,8 +197,7 @@ ResultCode BodyPass(BodyDirection direction, FileHandle& input, FileHandle& outp
     BodyWork work{direction, passwordKey, nonce, count, digest, progress, output};
     std::uint32_t done = 0;
     return StreamBody(
-        work, [&input](std::span<std::uint8_t> bytes) { return input.Read(bytes); }, buffers,
-        done);
+        work, [&input](std::span<std::uint8_t> bytes) { return input.Read(bytes); }, buffers, done);
 }
 
 ResultCode BodyPassToEnd(const StreamRead& input, FileHandle& output, std::uint32_t limit,

@@ -252,8 +252,8 @@ private:
     ProgressSink& m_progress;
 };
 
-ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output,
-                              const std::string& password, ProgressSink& progress) {
+ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output, const std::string& password,
+                              ProgressSink& progress) {
     const UnchangedSource unchanged(source);
     ContainerFront front;
     FilePasswordKey key;
@@ -282,10 +282,9 @@ ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output,
         return RC_FAILED;
     }
     SecondHalf deciphering(progress);
-    if (const ResultCode code =
-            BodyPass(BodyDirection::Decrypt, source, output, count, key.Bytes(),
-                     std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, 20>(), nullptr,
-                     deciphering);
+    if (const ResultCode code = BodyPass(
+            BodyDirection::Decrypt, source, output, count, key.Bytes(),
+            std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, 20>(), nullptr, deciphering);
         code != RC_OK) {
         return code;
     }
@@ -308,8 +307,8 @@ ResultCode DecryptOpenFile(FileHandle& container, const std::string& outputPath,
     }
 }
 
-ResultCode DecryptOpenFileTo(FileHandle& container, FileHandle& output,
-                             const std::string& password, ProgressSink& progress) {
+ResultCode DecryptOpenFileTo(FileHandle& container, FileHandle& output, const std::string& password,
+                             ProgressSink& progress) {
     try {
         if (!container.SeekTo(0)) {
             return RC_FAILED;

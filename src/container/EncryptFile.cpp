@@ -168,10 +168,10 @@ ResultCode WriteStreamContainer(const StreamRead& source, FileHandle& output,
     Sha1Context body{};
     Sha1Init(body);
     std::uint32_t size = 0;
-    const ResultCode code = BodyPassToEnd(
-        source, output, static_cast<std::uint32_t>(kLargestSource), key.Bytes(),
-        std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, kNonceSize>(), body, progress,
-        size);
+    const ResultCode code =
+        BodyPassToEnd(source, output, static_cast<std::uint32_t>(kLargestSource), key.Bytes(),
+                      std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, kNonceSize>(), body,
+                      progress, size);
     if (code != RC_OK) {
         return code;
     }

@@ -27,8 +27,7 @@
 // written from the start of `container`, a seekable file such as a spool. The same answers and
 // bytes as EncryptFile; a failure leaves the container incomplete, for the caller to drop.
 [[nodiscard]] ResultCode EncryptOpenFileInto(FileHandle& source, FileHandle& container,
-                                             const std::string& password,
-                                             ProgressSink& progress);
+                                             const std::string& password, ProgressSink& progress);
 
 // The container of a stream of unknown length (standard input), enciphered as it arrives and
 // written from the start of `container`: the bytes EncryptFile writes for a file of the same

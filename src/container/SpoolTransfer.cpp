@@ -66,8 +66,8 @@ ResultCode SendSpool(FileHandle& spool, FileHandle& output, ProgressSink& progre
     }
     std::uint64_t done = 0;
     while (done < *size) {
-        const std::size_t wanted = static_cast<std::size_t>(
-            std::min<std::uint64_t>(kPieceSize, *size - done));
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kPieceSize, *size - done));
         const std::optional<std::size_t> got = spool.ReadAt(done, {buffer.get(), wanted});
         if (!got || *got != wanted) {
             return RC_FAILED;

@@ -26,7 +26,8 @@ struct FileJobStreams {
 
 // The bytes a stream may bring before it cannot be a container: its header and the longest
 // length the header can state.
-inline constexpr std::uint64_t kLongestStreamedContainer = kFileHeaderSize + std::uint64_t{0xFFFFFFFF};
+inline constexpr std::uint64_t kLongestStreamedContainer =
+    kFileHeaderSize + std::uint64_t{0xFFFFFFFF};
 
 // source and output are the paths of the ends that are files (UTF-8). A stream longer than any
 // container is RC_CORRUPT; a spool that cannot be made RC_FAILED; an output stream that is the
@@ -35,8 +36,8 @@ inline constexpr std::uint64_t kLongestStreamedContainer = kFileHeaderSize + std
 [[nodiscard]] ResultCode RunStreamFileOperation(JobCode operation, const std::string& source,
                                                 const std::string& output,
                                                 const FileJobStreams& streams,
-                                                const std::string& password,
-                                                ProgressSink& progress, ExistingOutput existing);
+                                                const std::string& password, ProgressSink& progress,
+                                                ExistingOutput existing);
 
 // VerifyFile over a container read from a stream, spooled first.
 [[nodiscard]] ResultCode VerifyStream(const StreamRead& input, ProgressSink& progress);

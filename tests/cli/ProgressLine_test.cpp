@@ -59,5 +59,4 @@ TEST(ProgressLine, ShowsHowMuchOfAStreamHasPassed) {
         << written;
 }
 
-
 } // namespace

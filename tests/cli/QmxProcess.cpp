@@ -7,11 +7,11 @@
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -55,7 +55,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Only async-signal-safe calls between fork and exec.
 struct ChildStreams {
-    int pipedInput;       // the read end, or -1 for the file `in`
+    int pipedInput; // the read end, or -1 for the file `in`
     bool closedOutput;
     bool outputOnTerminal;
 };
@@ -102,10 +102,9 @@ int OutputStream(const char* out, const ChildStreams& streams, int terminal) {
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    const int streams[] = {childStreams.pipedInput >= 0 ? childStreams.pipedInput
-                                                        : open(in, O_RDONLY),
-                           OutputStream(out, childStreams, terminalFd),
-                           open(err, O_WRONLY | O_CREAT | O_TRUNC, 0600)};
+    const int streams[] = {
+        childStreams.pipedInput >= 0 ? childStreams.pipedInput : open(in, O_RDONLY),
+        OutputStream(out, childStreams, terminalFd), open(err, O_WRONLY | O_CREAT | O_TRUNC, 0600)};
     for (int fd = 0; fd < 3; ++fd) {
         if (streams[fd] < 0 || dup2(streams[fd], fd) < 0) {
             _exit(126);

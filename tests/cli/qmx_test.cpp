@@ -707,8 +707,8 @@ protected:
         fs::create_directories(m_spools = m_root / "spools");
     }
 
-    QmxCall StreamCall(const std::string& command, std::vector<std::string> rest,
-                       std::string input, const fs::path* passwordFile = nullptr) {
+    QmxCall StreamCall(const std::string& command, std::vector<std::string> rest, std::string input,
+                       const fs::path* passwordFile = nullptr) {
         std::vector<std::string> arguments = {command, "--password-file",
                                               (passwordFile ? *passwordFile : m_passwordFile)};
         arguments.insert(arguments.end(), rest.begin(), rest.end());
@@ -809,18 +809,33 @@ TEST_F(QmxStreamTest, FailuresWriteNothingToStandardOutput) {
     damaged[damaged.size() - 10] ^= 0x01;
     WriteWholeFile(m_data / "damaged.qmx", damaged);
     const StreamFailureCase cases[] = {
-        {"wrong password, file", {"decrypt", "-o", "-", "a.qmx"}, StreamInput::None, true,
+        {"wrong password, file",
+         {"decrypt", "-o", "-", "a.qmx"},
+         StreamInput::None,
+         true,
          RC_WRONG_PASSWORD},
-        {"wrong password, pipe", {"decrypt", "-o", "-", "-"}, StreamInput::Container, true,
+        {"wrong password, pipe",
+         {"decrypt", "-o", "-", "-"},
+         StreamInput::Container,
+         true,
          RC_WRONG_PASSWORD},
-        {"damaged file", {"decrypt", "-o", "-", "damaged.qmx"}, StreamInput::None, false,
+        {"damaged file",
+         {"decrypt", "-o", "-", "damaged.qmx"},
+         StreamInput::None,
+         false,
          RC_CORRUPT},
         {"damaged pipe", {"decrypt", "-o", "-", "-"}, StreamInput::Damaged, false, RC_CORRUPT},
-        {"damaged pipe to a file", {"decrypt", "-o", "out", "-"}, StreamInput::Damaged, false,
+        {"damaged pipe to a file",
+         {"decrypt", "-o", "out", "-"},
+         StreamInput::Damaged,
+         false,
          RC_CORRUPT},
         {"truncated pipe", {"decrypt", "-o", "-", "-"}, StreamInput::Truncated, false, RC_CORRUPT},
         {"empty pipe", {"encrypt", "-o", "-", "-"}, StreamInput::Empty, false, RC_SOURCE_EMPTY},
-        {"empty pipe to a file", {"encrypt", "-o", "out", "-"}, StreamInput::Empty, false,
+        {"empty pipe to a file",
+         {"encrypt", "-o", "out", "-"},
+         StreamInput::Empty,
+         false,
          RC_SOURCE_EMPTY},
     };
     for (const StreamFailureCase& c : cases) {
@@ -881,8 +896,8 @@ TEST_F(QmxStreamTest, RefusesToWriteToTheTerminal) {
     for (const std::string command : {"encrypt", "decrypt"}) {
         SCOPED_TRACE(command);
         PseudoTerminal terminal;
-        QmxCall call = StreamCall(command, {"-o", "-", command == "encrypt" ? "plain.bin" : "a.qmx"},
-                                  "");
+        QmxCall call =
+            StreamCall(command, {"-o", "-", command == "encrypt" ? "plain.bin" : "a.qmx"}, "");
         call.controllingTerminal = terminal.DevicePath();
         call.outputOnTerminal = true;
         const QmxRun run = RunStream(call);

@@ -103,7 +103,8 @@ TEST_F(FileStreamTest, StreamGivesTheContainerOfTheSameFile) {
         EXPECT_TRUE(Contents(container) == m_folder.Read("file.qmx"));
         // Unknown totals, and one more report at the end of the stream.
         ASSERT_FALSE(streamProgress.reports.empty());
-        EXPECT_EQ(streamProgress.reports.back(), ProgressReport(0, static_cast<std::uint32_t>(size)));
+        EXPECT_EQ(streamProgress.reports.back(),
+                  ProgressReport(0, static_cast<std::uint32_t>(size)));
         EXPECT_EQ(streamProgress.reports.size(), fileProgress.reports.size() + 1);
 
         FileHandle file = ScratchFile(m_folder);
@@ -147,9 +148,9 @@ TEST_F(FileStreamTest, StreamEndsAnswer) {
         Sha1Context digest{};
         Sha1Init(digest);
         std::uint32_t count = 0;
-        EXPECT_EQ(BodyPassToEnd(stream.Reader(), output, c.limit, key, nonce, digest, progress,
-                                count),
-                  c.code);
+        EXPECT_EQ(
+            BodyPassToEnd(stream.Reader(), output, c.limit, key, nonce, digest, progress, count),
+            c.code);
         if (c.code == RC_OK) {
             EXPECT_EQ(count, c.size);
             EXPECT_EQ(output.Size(), c.size);

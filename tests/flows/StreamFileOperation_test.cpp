@@ -53,7 +53,8 @@ struct IntoSourceCase {
 
 // As `qmx decrypt -o - a.qmx >> a.qmx`: the source would be read while it grows.
 TEST_F(StreamFileOperationTest, AnOutputStreamIntoTheSourceIsRefused) {
-    const IntoSourceCase cases[] = {{JobCode::JOB_ENCRYPT, "plain"}, {JobCode::JOB_DECRYPT, "a.qmx"}};
+    const IntoSourceCase cases[] = {{JobCode::JOB_ENCRYPT, "plain"},
+                                    {JobCode::JOB_DECRYPT, "a.qmx"}};
     for (const IntoSourceCase& c : cases) {
         SCOPED_TRACE(c.source);
         const std::string before = Contents(m_root / c.source);

@@ -122,5 +122,4 @@ TEST(StandardStreams, ReadFullEndsAWaitWhenStopped) {
     EXPECT_EQ(errno, EINTR);
 }
 
-
 } // namespace
