@@ -3,6 +3,7 @@
 #include "PrintableName.h"
 #include "flows/FileJobPaths.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -118,6 +119,18 @@ std::string OptionReader::TakeValue(std::string_view option, std::optional<std::
     return {};
 }
 
+// Standard input has no name to derive an output's from, and can be read only once.
+std::string CheckStandardInput(const CommandLine& line) {
+    const auto dashes = std::ranges::count(line.files, std::string(kStandardStreamName));
+    if (dashes > 1) {
+        return "- (standard input) may be given only once";
+    }
+    if (dashes == 1 && line.command != Command::Verify && !line.output) {
+        return "- (standard input) needs -o OUT, or -o - for standard output";
+    }
+    return {};
+}
+
 // What only the whole command line can tell.
 std::string CheckFiles(const CommandRule& rule, const CommandLine& line) {
     if (!rule.takesFiles) {
@@ -128,6 +141,9 @@ std::string CheckFiles(const CommandRule& rule, const CommandLine& line) {
     }
     if (line.output && line.files.size() > 1) {
         return "-o names the output of one FILE only";
+    }
+    if (std::string error = CheckStandardInput(line); !error.empty()) {
+        return error;
     }
     if (line.command == Command::Decrypt && !line.output) {
         for (const std::string& file : line.files) {

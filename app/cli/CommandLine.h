@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+// As a FILE, standard input; as the output of -o, standard output.
+inline constexpr std::string_view kStandardStreamName = "-";
+
 enum class Command { Encrypt, Decrypt, Verify, EncryptMessage, DecryptMessage, Help, Version };
 
 struct CommandLine {

@@ -35,15 +35,20 @@ void WriteToError(std::string_view text) {
 
 ProgressLine::ProgressLine(std::string_view status, std::string_view fileName)
     : m_status(status), m_fileName(PrintableName(fileName)), m_visible(IsTerminal(kStandardError)) {
-    Draw(0);
+    Draw("0%");
 }
 
 std::uint32_t ProgressLine::ReportProgress(std::uint32_t total, std::uint32_t done) {
     if (CancelRequested()) {
         return RC_CANCELLED;
     }
+    // A stream's length is unknown (a total of 0): how much has passed is all there is to show.
+    if (total == 0 && done > 0) {
+        Draw(std::to_string(done >> 20) + " MiB");
+        return RC_OK;
+    }
     const std::uint64_t percent = total == 0 ? 0 : std::uint64_t{done} * 100 / total;
-    Draw(static_cast<unsigned>(percent > 100 ? 100 : percent));
+    Draw(std::to_string(percent > 100 ? 100 : percent) + "%");
     return RC_OK;
 }
 
@@ -54,12 +59,12 @@ void ProgressLine::Finish() {
     m_finished = true;
 }
 
-void ProgressLine::Draw(unsigned percent) {
-    if (!m_visible || m_finished || static_cast<int>(percent) == m_shownPercent) {
+void ProgressLine::Draw(const std::string& amount) {
+    if (!m_visible || m_finished || amount == m_shownAmount) {
         return;
     }
-    m_shownPercent = static_cast<int>(percent);
-    const std::string tail = " " + std::to_string(percent) + "%";
+    m_shownAmount = amount;
+    const std::string tail = " " + amount;
     // One column spare, so the terminal never wraps the line.
     const std::size_t width = TerminalColumns(kStandardError).value_or(80) - 1;
     const std::size_t fixed = m_status.size() + 1 + tail.size();

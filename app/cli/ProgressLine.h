@@ -1,8 +1,9 @@
 #pragma once
 // The progress sink of one file job: answers RC_CANCELLED once Ctrl+C has been
 // pressed and, when standard error is a terminal, keeps one line there up to
-// date ("Encrypting file.. report.txt 42%"), ended when the job is done. The
-// name is shown with its control characters escaped.
+// date ("Encrypting file.. report.txt 42%"; for a stream of unknown length, how
+// many MiB have passed), ended when the job is done. The name is shown with its
+// control characters escaped.
 
 #include "container/ProgressSink.h"
 
@@ -22,11 +23,12 @@ public:
     void Finish();
 
 private:
-    void Draw(unsigned percent);
+    // amount: "42%", or "12 MiB" where the total is unknown.
+    void Draw(const std::string& amount);
 
     std::string m_status;
     std::string m_fileName;
     bool m_visible;
     bool m_finished = false;
-    int m_shownPercent = -1;
+    std::string m_shownAmount;
 };

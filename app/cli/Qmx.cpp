@@ -8,6 +8,7 @@
 #include "FileCommands.h"
 #include "MessageCommands.h"
 #include "Usage.h"
+#include "platform/Signals.h"
 #include "resources/StartupLanguage.h"
 
 #include <string_view>
@@ -37,6 +38,8 @@ int RunTool(int argc, char** argv) {
     // The language the window would start in, so that both speak alike.
     (void)ApplyStartupLanguage();
     InstallCancelSignal();
+    // A reader of standard output that goes away is a failure to report, not the end of qmx.
+    IgnoreBrokenPipe();
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.commandLine) {

@@ -25,10 +25,19 @@ armoured text messages, as Quiralis Reader does.
   --password-file F  take the password from the first line of F (UTF-8);
                      without it the password is asked on the terminal
   --force            replace an output that exists already
-  -o OUT             the output's name, for a single FILE
+  -o OUT             the output's name, for a single FILE; -o - writes it
+                     to standard output (never to a terminal)
   --viewer           oblige the recipient to read the message in the viewer
   --help             show this text
   --version          show the version
+
+A FILE of - reads standard input: it may be given once, needs -o (verify needs
+none), and its password must come from --password-file or the terminal. A
+decrypted file goes to standard output only once the whole container has been
+checked. For example:
+
+  tar c dir | qmx encrypt --password-file pw -o - - > dir.tar.qmx
+  qmx decrypt --password-file pw -o - dir.tar.qmx | tar x
 
 Exit status: 0 when everything succeeded; otherwise the result code of the
 first failure (12 wrong password, 20 cancelled, 25 corrupt data, 61 output

@@ -28,10 +28,11 @@ struct BodyWork {
     BodyDirection direction;
     std::span<const std::uint8_t, 32> passwordKey;
     std::span<const std::uint8_t, 20> nonce;
-    std::uint32_t count;
+    std::uint32_t count; // the most a stream may bring, when toEnd
     Sha1Context* digest;
     ProgressSink& progress;
     FileHandle& output;
+    bool toEnd = false;
     ScrambleState scrambler{};
 };
 
@@ -75,7 +76,25 @@ bool ApplyBodyKeystream(const BodyWork& work, std::span<std::uint8_t> bytes, std
 
 bool Report(BodyWork& work, std::span<std::uint8_t> bytes, std::uint32_t offset) {
     const auto done = static_cast<std::uint32_t>(offset + bytes.size());
-    return work.progress.ReportProgress(work.count, done) == 0;
+    return work.progress.ReportProgress(work.toEnd ? 0 : work.count, done) == 0;
+}
+
+// A stream read may fail because a cancel stopped it.
+ResultCode FailedRead(BodyWork& work, std::uint32_t offset) {
+    if (work.toEnd && work.progress.ReportProgress(0, offset) != 0) {
+        return RC_CANCELLED;
+    }
+    return RC_FAILED;
+}
+
+// At the limit, one byte more tells a stream that is too long from one that ends there.
+ResultCode StreamEndsAtLimit(BodyWork& work, const StreamRead& read, ChunkBuffer& chunk,
+                             std::uint32_t offset) {
+    const std::optional<std::size_t> more = read({chunk.data(), 1});
+    if (!more) {
+        return FailedRead(work, offset);
+    }
+    return *more == 0 ? RC_OK : RC_TOO_LARGE;
 }
 
 // Encrypting, the digest reads the enciphered chunk while the writer scrambles
@@ -115,24 +134,51 @@ ResultCode PrepareChunk(BodyWork& work, Helpers& helpers, std::span<std::uint8_t
     return Report(work, bytes, offset) ? RC_OK : RC_CANCELLED;
 }
 
-ResultCode StreamBody(BodyWork& work, FileHandle& input, ChunkBuffers& buffers) {
+// A file brings count bytes, and ending early is a failure; a stream brings what it has.
+ResultCode StreamBody(BodyWork& work, const StreamRead& read, ChunkBuffers& buffers,
+                      std::uint32_t& count) {
     Helpers helpers(work.direction, WorthOverlapping(work.count));
     std::uint32_t offset = 0;
-    for (std::size_t turn = 0; offset < work.count; turn ^= 1) {
+    bool ended = false;
+    for (std::size_t turn = 0; !ended && offset < work.count; turn ^= 1) {
         ChunkBuffer& chunk = *buffers.chunks[turn];
         const std::size_t wanted = std::min(kBodyChunkSize, work.count - offset);
-        const std::optional<std::size_t> read = input.Read({chunk.data(), wanted});
-        if (!read || *read == 0) {
-            return RC_FAILED;
+        const std::optional<std::size_t> got = read({chunk.data(), wanted});
+        if (!got) {
+            return FailedRead(work, offset);
         }
-        const std::span<std::uint8_t> bytes{chunk.data(), *read};
+        if (*got == 0) {
+            if (!work.toEnd) {
+                return RC_FAILED;
+            }
+            ended = true;
+            break;
+        }
+        ended = work.toEnd && *got < wanted;
+        const std::span<std::uint8_t> bytes{chunk.data(), *got};
         if (const ResultCode code = PrepareChunk(work, helpers, bytes, offset); code != RC_OK) {
             return code;
         }
         HandOver(work, helpers, bytes, buffers);
-        offset += static_cast<std::uint32_t>(*read);
+        offset += static_cast<std::uint32_t>(*got);
     }
-    return helpers.WaitBoth() ? RC_OK : RC_FAILED;
+    if (!helpers.WaitBoth()) {
+        return RC_FAILED;
+    }
+    count = offset;
+    if (!work.toEnd) {
+        return RC_OK;
+    }
+    if (offset == 0) {
+        return RC_SOURCE_EMPTY;
+    }
+    if (!ended) {
+        if (const ResultCode code = StreamEndsAtLimit(work, read, *buffers.chunks[0], offset);
+            code != RC_OK) {
+            return code;
+        }
+    }
+    return work.progress.ReportProgress(0, offset) == 0 ? RC_OK : RC_CANCELLED;
 }
 
 } // namespace
@@ -149,5 +195,24 @@ ResultCode BodyPass(BodyDirection direction, FileHandle& input, FileHandle& outp
         return RC_NO_MEMORY;
     }
     BodyWork work{direction, passwordKey, nonce, count, digest, progress, output};
-    return StreamBody(work, input, buffers);
+    std::uint32_t done = 0;
+    return StreamBody(
+        work, [&input](std::span<std::uint8_t> bytes) { return input.Read(bytes); }, buffers, done);
+}
+
+ResultCode BodyPassToEnd(const StreamRead& input, FileHandle& output, std::uint32_t limit,
+                         std::span<const std::uint8_t, 32> passwordKey,
+                         std::span<const std::uint8_t, 20> nonce, Sha1Context& digest,
+                         ProgressSink& progress, std::uint32_t& count) {
+    count = 0;
+    if (limit == 0) {
+        return RC_BAD_ARGUMENT;
+    }
+    ChunkBuffers buffers;
+    if (!AllocateBuffers(BodyDirection::Encrypt, limit, buffers)) {
+        return RC_NO_MEMORY;
+    }
+    BodyWork work{BodyDirection::Encrypt, passwordKey, nonce, limit, &digest, progress, output};
+    work.toEnd = true;
+    return StreamBody(work, input, buffers, count);
 }

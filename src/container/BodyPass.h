@@ -14,6 +14,8 @@
 #include "platform/FileHandle.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 
 inline constexpr std::uint32_t kBodyChunkSize = 1'310'700;
@@ -30,3 +32,18 @@ enum class BodyDirection { Encrypt, Decrypt };
                                   std::span<const std::uint8_t, 32> passwordKey,
                                   std::span<const std::uint8_t, 20> nonce, Sha1Context* digest,
                                   ProgressSink& progress);
+
+// A stream the body is read from: fills the span unless the stream ends first (the count);
+// nothing on an error, or when the read was stopped.
+using StreamRead = std::function<std::optional<std::size_t>(std::span<std::uint8_t>)>;
+
+// The encrypt direction over a stream of unknown length, read until it ends, with at most
+// `limit` bytes; `count` receives how many. Reports say (0, done): the total is unknown. One
+// more report follows the end of the stream, so a cancel that ended the stream early is seen.
+// RC_SOURCE_EMPTY when the stream brings nothing, RC_TOO_LARGE when it brings more than limit;
+// a failed read is RC_CANCELLED when the sink then answers so, else RC_FAILED.
+[[nodiscard]] ResultCode BodyPassToEnd(const StreamRead& input, FileHandle& output,
+                                       std::uint32_t limit,
+                                       std::span<const std::uint8_t, 32> passwordKey,
+                                       std::span<const std::uint8_t, 20> nonce, Sha1Context& digest,
+                                       ProgressSink& progress, std::uint32_t& count);

@@ -215,7 +215,109 @@ ResultCode DecryptOpenContainer(FileHandle& source, const DecryptTarget& target,
     return DecipherWhileVerifying(source, front, key, target, unchanged, progress);
 }
 
+// The verifying read's share of the reports: the first half.
+class VerifyingProgress final : public PieceConsumer {
+public:
+    VerifyingProgress(std::uint32_t count, ProgressSink& progress)
+        : m_count(count), m_progress(progress) {}
+
+    void Consume(std::span<const std::uint8_t> piece) override {
+        m_done += piece.size();
+        if (!m_cancelled &&
+            m_progress.ReportProgress(m_count, static_cast<std::uint32_t>(m_done / 2)) != 0) {
+            m_cancelled = true;
+        }
+    }
+
+    [[nodiscard]] bool Cancelled() const { return m_cancelled; }
+
+private:
+    const std::uint32_t m_count;
+    ProgressSink& m_progress;
+    std::uint64_t m_done = 0;
+    bool m_cancelled = false;
+};
+
+// The deciphering read's share of the reports: the second half.
+class SecondHalf final : public ProgressSink {
+public:
+    explicit SecondHalf(ProgressSink& progress) : m_progress(progress) {}
+
+    std::uint32_t ReportProgress(std::uint32_t total, std::uint32_t done) override {
+        const auto shown = static_cast<std::uint32_t>((std::uint64_t{total} + done) / 2);
+        return m_progress.ReportProgress(total, shown);
+    }
+
+private:
+    ProgressSink& m_progress;
+};
+
+ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output, const std::string& password,
+                              ProgressSink& progress) {
+    const UnchangedSource unchanged(source);
+    ContainerFront front;
+    FilePasswordKey key;
+    if (const ResultCode code = AcceptContainerFront(source, front, password, key); code != RC_OK) {
+        return code;
+    }
+    if (progress.ReportProgress(0, 0) != 0) {
+        return RC_CANCELLED;
+    }
+    if (StoredOriginalSize(front) != StoredBodyLength(front)) {
+        return RC_CORRUPT;
+    }
+    const std::uint32_t count = StoredBodyLength(front);
+    VerifyingProgress verifying(count, progress);
+    if (const ResultCode code = CheckContainerDigests(source, front, &verifying); code != RC_OK) {
+        return code;
+    }
+    if (verifying.Cancelled()) {
+        return RC_CANCELLED;
+    }
+    // What was verified is what is deciphered, or the change is found.
+    if (const ResultCode changed = unchanged.Check(); changed != RC_OK) {
+        return changed;
+    }
+    if (!source.SeekTo(kContainerFrontSize)) {
+        return RC_FAILED;
+    }
+    SecondHalf deciphering(progress);
+    if (const ResultCode code = BodyPass(
+            BodyDirection::Decrypt, source, output, count, key.Bytes(),
+            std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, 20>(), nullptr, deciphering);
+        code != RC_OK) {
+        return code;
+    }
+    return unchanged.Check();
+}
+
 } // namespace
+
+ResultCode DecryptOpenFile(FileHandle& container, const std::string& outputPath,
+                           const std::string& password, ProgressSink& progress,
+                           ExistingOutput existing) {
+    const DecryptTarget target{outputPath, existing};
+    try {
+        if (!container.SeekTo(0)) {
+            return RC_FAILED;
+        }
+        return DecryptOpenContainer(container, target, password, progress);
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    }
+}
+
+ResultCode DecryptOpenFileTo(FileHandle& container, FileHandle& output, const std::string& password,
+                             ProgressSink& progress) {
+    try {
+        if (!container.SeekTo(0)) {
+            return RC_FAILED;
+        }
+        return VerifyThenDecipher(container, output, password, progress);
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    }
+}
 
 ResultCode DecryptFile(const std::string& sourcePath, const std::string& outputPath,
                        const std::string* password, ProgressSink& progress,

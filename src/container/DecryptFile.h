@@ -26,3 +26,19 @@
 [[nodiscard]] ResultCode DecryptFile(const std::string& sourcePath, const std::string& outputPath,
                                      const std::string* password, ProgressSink& progress,
                                      ExistingOutput existing = ExistingOutput::Keep);
+
+// For a source that is no file of its own: the container the caller holds open (a spool of
+// standard input), read from its start, decrypted to outputPath with DecryptFile's answers.
+[[nodiscard]] ResultCode DecryptOpenFile(FileHandle& container, const std::string& outputPath,
+                                         const std::string& password, ProgressSink& progress,
+                                         ExistingOutput existing = ExistingOutput::Keep);
+
+// For an output that is a stream (standard output), which cannot be taken back: the whole
+// container is checked first, its front, the password and both digests, and only then is it
+// deciphered to output in a second read; nothing is written for a container that fails. The
+// container must be unchanged before and after that read (RC_FAILED). Reports: (0, 0) once the
+// password is accepted, then the verifying read as the first half of (body length, done) and
+// the deciphering as the second; a cancel is answered after the digests, as with DecryptFile.
+// A failed write (a reader that has gone: EPIPE) is RC_FAILED.
+[[nodiscard]] ResultCode DecryptOpenFileTo(FileHandle& container, FileHandle& output,
+                                           const std::string& password, ProgressSink& progress);

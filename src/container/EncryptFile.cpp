@@ -154,6 +154,31 @@ ResultCode WriteContainer(FileHandle& source, std::uint32_t size, FileHandle& ou
     return FinishContainer(output, front, size, body);
 }
 
+// The size becomes known only at the stream's end; the key block's digest, taken after, covers it.
+ResultCode WriteStreamContainer(const StreamRead& source, FileHandle& output,
+                                const std::string& password, ProgressSink& progress) {
+    if (const ResultCode code = WritePlaceholders(output); code != RC_OK) {
+        return code;
+    }
+    ContainerFront front;
+    FilePasswordKey key;
+    if (const ResultCode code = BuildKeyBlock(front.keyBlock, 0, password, key); code != RC_OK) {
+        return code;
+    }
+    Sha1Context body{};
+    Sha1Init(body);
+    std::uint32_t size = 0;
+    const ResultCode code =
+        BodyPassToEnd(source, output, static_cast<std::uint32_t>(kLargestSource), key.Bytes(),
+                      std::span(front.keyBlock).subspan<KeyBlockOffset::nonce, kNonceSize>(), body,
+                      progress, size);
+    if (code != RC_OK) {
+        return code;
+    }
+    SetU32(front.keyBlock, KeyBlockOffset::originalSize, size);
+    return FinishContainer(output, front, size, body);
+}
+
 ResultCode EncryptOpenSource(FileHandle& source, const std::string& outputPath,
                              ExistingOutput existing, const std::string& password,
                              ProgressSink& progress) {
@@ -182,4 +207,26 @@ ResultCode EncryptFile(const std::string& sourcePath, const std::string& outputP
         sourcePath, password, [&](FileHandle& source, const std::string& bytes) {
             return EncryptOpenSource(source, outputPath, existing, bytes, progress);
         });
+}
+
+ResultCode EncryptOpenFileInto(FileHandle& source, FileHandle& container,
+                               const std::string& password, ProgressSink& progress) {
+    try {
+        std::uint32_t size = 0;
+        if (const ResultCode code = TakeSourceSize(source, size); code != RC_OK) {
+            return code;
+        }
+        return WriteContainer(source, size, container, password, progress);
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    }
+}
+
+ResultCode EncryptStreamInto(const StreamRead& source, FileHandle& container,
+                             const std::string& password, ProgressSink& progress) {
+    try {
+        return WriteStreamContainer(source, container, password, progress);
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    }
 }

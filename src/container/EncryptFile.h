@@ -5,6 +5,7 @@
 // path only once it is complete; on any failure or cancel nothing is left there
 // and a file that stood there stays as it was.
 
+#include "container/BodyPass.h"
 #include "container/ProgressSink.h"
 #include "container/ResultCode.h"
 #include "platform/SafeOutputFile.h"
@@ -21,3 +22,16 @@
 [[nodiscard]] ResultCode EncryptFile(const std::string& sourcePath, const std::string& outputPath,
                                      const std::string* password, ProgressSink& progress,
                                      ExistingOutput existing = ExistingOutput::Keep);
+
+// For an output that is no file of its own (a pipe): the container of an open plain file,
+// written from the start of `container`, a seekable file such as a spool. The same answers and
+// bytes as EncryptFile; a failure leaves the container incomplete, for the caller to drop.
+[[nodiscard]] ResultCode EncryptOpenFileInto(FileHandle& source, FileHandle& container,
+                                             const std::string& password, ProgressSink& progress);
+
+// The container of a stream of unknown length (standard input), enciphered as it arrives and
+// written from the start of `container`: the bytes EncryptFile writes for a file of the same
+// content. Reports as BodyPassToEnd; RC_SOURCE_EMPTY for an empty stream, RC_TOO_LARGE once it
+// brings more than the format holds. A failure leaves the container incomplete.
+[[nodiscard]] ResultCode EncryptStreamInto(const StreamRead& source, FileHandle& container,
+                                           const std::string& password, ProgressSink& progress);

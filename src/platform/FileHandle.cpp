@@ -215,6 +215,13 @@ bool FileHandle::IsFileAt(const std::string& path) const {
            own.st_dev == named.st_dev && own.st_ino == named.st_ino;
 }
 
+bool FileHandle::IsSameFileAs(const FileHandle& other) const {
+    struct stat own {};
+    struct stat theirs {};
+    return ::fstat(m_descriptor, &own) == 0 && ::fstat(other.m_descriptor, &theirs) == 0 &&
+           own.st_dev == theirs.st_dev && own.st_ino == theirs.st_ino;
+}
+
 void FileHandle::Close() {
     if (m_descriptor >= 0) {
         // Not retried on EINTR: Linux has released the descriptor whatever close answers.

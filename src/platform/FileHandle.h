@@ -49,6 +49,8 @@ public:
     [[nodiscard]] std::optional<FileStamp> Stamp() const;
     // Whether the path names this very file, also through a hard or symbolic link.
     [[nodiscard]] bool IsFileAt(const std::string& path) const;
+    // Whether both are open on the very same file.
+    [[nodiscard]] bool IsSameFileAs(const FileHandle& other) const;
 
     void Close();
     // For a file written: close can report a write the system had deferred.

@@ -37,3 +37,10 @@ void CatchStopSignals(std::span<const int> signals) {
 bool StopSignalled() {
     return stopSignalled.load();
 }
+
+void IgnoreBrokenPipe() {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    (void)sigaction(SIGPIPE, &action, nullptr);
+}

@@ -13,3 +13,7 @@ bool CatchOnce(int signal, void (*handler)(int), struct sigaction* previous = nu
 // Each of these signals, at its first delivery, only sets the flag that StopSignalled reads.
 void CatchStopSignals(std::span<const int> signals);
 [[nodiscard]] bool StopSignalled();
+
+// A write to a pipe whose reader has gone then fails with EPIPE, which the writer reports, rather
+// than ending the process with SIGPIPE.
+void IgnoreBrokenPipe();

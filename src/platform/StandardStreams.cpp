@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,4 +66,32 @@ bool WriteAll(int fd, std::string_view bytes, StopQuery stop) {
 
 FileHandle OpenStream(const std::string& path) {
     return FileHandle(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+}
+
+std::optional<std::size_t> ReadFull(int fd, std::span<std::uint8_t> buffer, StopQuery stop) {
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+        const std::span<char> rest{reinterpret_cast<char*>(buffer.data()) + total,
+                                   buffer.size() - total};
+        const std::optional<std::size_t> count = ReadSome(fd, rest, stop);
+        if (!count) {
+            return std::nullopt;
+        }
+        if (*count == 0) {
+            break;
+        }
+        total += *count;
+    }
+    return total;
+}
+
+FileHandle DuplicateStream(int fd) {
+    return FileHandle(::fcntl(fd, F_DUPFD_CLOEXEC, 3));
+}
+
+bool NamesStream(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }

@@ -8,6 +8,7 @@
 #include "platform/FileHandle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,18 @@ using StopQuery = bool (*)();
 [[nodiscard]] std::optional<std::size_t> ReadSome(int fd, std::span<char> buffer,
                                                   StopQuery stop = nullptr);
 [[nodiscard]] bool WriteAll(int fd, std::string_view bytes, StopQuery stop = nullptr);
+
+// Reads until buffer is full or the stream ends: the count; nothing on an error or when stopped
+// (errno EINTR then).
+[[nodiscard]] std::optional<std::size_t> ReadFull(int fd, std::span<std::uint8_t> buffer,
+                                                  StopQuery stop = nullptr);
+
+// A handle of its own on the stream (a duplicate of fd), for the calls that take a file; closing
+// it leaves fd open.
+[[nodiscard]] FileHandle DuplicateStream(int fd);
+
+// Whether path names the very file or pipe that fd is open on, as /dev/stdin names standard input.
+[[nodiscard]] bool NamesStream(const std::string& path, int fd);
 
 // A file of any kind opened for reading, a pipe such as the shell's <(...) too, which
 // FileHandle::OpenForReading refuses; a closed handle when it cannot be opened.

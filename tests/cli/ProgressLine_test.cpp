@@ -45,4 +45,18 @@ TEST(ProgressLine, ShowsAHostileNameEscaped) {
     EXPECT_EQ(written.find_first_of("\033\007"), std::string::npos) << written;
 }
 
+// A stream's length is unknown: the line says how much has passed, not a percentage.
+TEST(ProgressLine, ShowsHowMuchOfAStreamHasPassed) {
+    PseudoTerminal terminal;
+    {
+        const ErrorOnTerminal onTerminal(terminal);
+        ProgressLine progress("Encrypting file..", "-");
+        EXPECT_EQ(progress.ReportProgress(0, 5u << 20), 0u);
+    }
+    const std::string written = WithoutLineClearing(terminal.Written());
+    EXPECT_TRUE(written.ends_with("\rEncrypting file.. - 5 MiB\r\n") ||
+                written.ends_with("\rEncrypting file.. - 5 MiB\n"))
+        << written;
+}
+
 } // namespace

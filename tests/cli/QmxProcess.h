@@ -1,8 +1,9 @@
 #pragma once
 // Runs the built qmx as a user would: in a folder of the test's own, in a new
 // session (without a controlling terminal unless the call names one), with its
-// standard streams in files, with English as the language unless a case sets LANG or a setting,
-// and with HOME and XDG_CONFIG_HOME inside the test's folder.
+// standard streams in files (or pipes, where the call asks), with English as the language unless
+// a case sets LANG or a setting, with HOME and XDG_CONFIG_HOME inside the test's folder, and
+// without a TMPDIR unless the call sets one.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 struct QmxCall {
@@ -18,6 +20,10 @@ struct QmxCall {
     std::map<std::string, std::string> environment; // replaces the defaults
     std::string controllingTerminal;                // a terminal device, or none
     std::uint64_t addressSpaceLimit;                // in bytes, 0 for none
+    bool pipedInput = false;       // standard input is a pipe the test writes `input` into
+    bool holdInputOpen = false;    // ... and keeps open after it, until the process ends
+    bool closedOutput = false;     // standard output is a pipe whose reader has gone
+    bool outputOnTerminal = false; // standard output is the controlling terminal
 };
 
 struct QmxRun {
@@ -46,8 +52,12 @@ public:
 
 private:
     void Ended(int status);
+    void FeedInput(const QmxCall& call);
+    void CloseInput();
 
     std::filesystem::path m_ioFolder;
+    int m_inputWriter = -1;
+    std::thread m_feeder;
     pid_t m_pid = -1;
     int m_status = 0;
 };

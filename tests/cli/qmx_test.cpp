@@ -409,6 +409,12 @@ TEST_F(QmxTest, UsageErrorsChangeNothing) {
         {"encrypt-message", "--password-file", password, "a.txt"},
         {"encrypt", "a.txt"}, // no password file and no terminal
         {"encrypt", "--password-file", (m_io / "missing").string(), "a.txt"},
+        {"encrypt", "--password-file", password, "-"}, // standard input has no name to extend
+        {"decrypt", "--password-file", password, "-"},
+        {"verify", "-", "-"},
+        {"encrypt", "--password-file", password, "-o", "-", "a.txt", "a.txt"},
+        {"decrypt", "--password-file", "/dev/stdin", "-o", "x", "-"},
+        {"encrypt", "-o", "-", "-"}, // the password can come from neither
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -676,6 +682,265 @@ TEST_F(QmxTest, HelpAndVersion) {
     const QmxRun version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "qmx (Quiralis Reader) 3.1.0.41\n");
+}
+
+// Large enough for several body chunks and read-back pieces.
+std::string LargePlainText() {
+    std::string text(3u << 20, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : text) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return text;
+}
+
+bool NamesStandardStream(const std::vector<std::string>& arguments, std::size_t at) {
+    return at < arguments.size() && arguments[at] == "-";
+}
+
+// Spools and pipes: qmx with standard input and output as the files of a pipeline.
+class QmxStreamTest : public QmxTest {
+protected:
+    void SetUp() override {
+        QmxTest::SetUp();
+        fs::create_directories(m_spools = m_root / "spools");
+    }
+
+    QmxCall StreamCall(const std::string& command, std::vector<std::string> rest, std::string input,
+                       const fs::path* passwordFile = nullptr) {
+        std::vector<std::string> arguments = {command, "--password-file",
+                                              (passwordFile ? *passwordFile : m_passwordFile)};
+        arguments.insert(arguments.end(), rest.begin(), rest.end());
+        QmxCall call{std::move(arguments), std::move(input), {{"TMPDIR", m_spools}}, {}, 0};
+        call.pipedInput = true;
+        return call;
+    }
+
+    QmxRun RunStream(const QmxCall& call) { return RunQmx(m_io, m_data, call); }
+
+    // Spools have no name: none may ever show in their folder.
+    bool SpoolsLeftNothing() const { return fs::is_empty(m_spools); }
+
+    fs::path m_spools;
+};
+
+struct StreamRoundTrip {
+    const char* what;
+    bool piped; // else standard input is a file
+    std::vector<std::string> encrypt;
+    std::vector<std::string> decrypt;
+};
+
+TEST_F(QmxStreamTest, RoundTripsThroughStandardStreams) {
+    const std::string plain = LargePlainText();
+    Plain("plain.bin", plain);
+    const StreamRoundTrip cases[] = {
+        {"files to standard output", true, {"-o", "-", "plain.bin"}, {"-o", "-", "c.qmx"}},
+        {"pipes both ways", true, {"-o", "-", "-"}, {"-o", "-", "-"}},
+        {"pipes in, files out", true, {"-o", "c.qmx", "-"}, {"-o", "back.bin", "-"}},
+        {"redirected files both ways", false, {"-o", "-", "-"}, {"-o", "-", "-"}},
+    };
+    for (const StreamRoundTrip& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool sealedOut = NamesStandardStream(c.encrypt, 1);
+        QmxCall encrypt = StreamCall("encrypt", c.encrypt, c.encrypt.back() == "-" ? plain : "");
+        encrypt.pipedInput = c.piped;
+        const QmxRun sealed = RunStream(encrypt);
+        EXPECT_EQ(sealed.status, 0);
+        EXPECT_EQ(sealed.err, "");
+        EXPECT_EQ(sealed.out.empty(), !sealedOut);
+        if (sealedOut) {
+            WriteWholeFile(m_data / "c.qmx", sealed.out);
+        }
+        EXPECT_EQ(Run({"verify", "c.qmx"}).status, 0);
+
+        const std::string container = ReadWholeFile(m_data / "c.qmx");
+        QmxCall decrypt =
+            StreamCall("decrypt", c.decrypt, c.decrypt.back() == "-" ? container : "");
+        decrypt.pipedInput = c.piped;
+        const QmxRun opened = RunStream(decrypt);
+        EXPECT_EQ(opened.status, 0);
+        EXPECT_EQ(opened.err, "");
+        if (NamesStandardStream(c.decrypt, 1)) {
+            EXPECT_TRUE(opened.out == plain) << "standard output differs";
+        } else {
+            EXPECT_EQ(opened.out, "");
+            EXPECT_TRUE(ReadWholeFile(m_data / c.decrypt[1]) == plain) << "output differs";
+            fs::remove(m_data / c.decrypt[1]);
+        }
+        fs::remove(m_data / "c.qmx");
+        EXPECT_EQ(DataEntries(), std::vector<std::string>{"plain.bin"});
+        EXPECT_TRUE(SpoolsLeftNothing());
+    }
+}
+
+TEST_F(QmxStreamTest, VerifyReadsAContainerOnStandardInput) {
+    Plain("plain.bin", LargePlainText());
+    ASSERT_EQ(RunWithPassword("encrypt", {"plain.bin"}).status, 0);
+    std::string container = ReadWholeFile(m_data / "plain.bin.qmx");
+    QmxCall verify{{"verify", "-"}, container, {{"TMPDIR", m_spools}}, {}, 0};
+    verify.pipedInput = true;
+    EXPECT_EQ(RunStream(verify).status, 0);
+    container[container.size() - 10] ^= 0x01;
+    verify.input = container;
+    const QmxRun damaged = RunStream(verify);
+    EXPECT_EQ(damaged.status, RC_CORRUPT);
+    EXPECT_EQ(damaged.err, DecryptFailure("-", RC_CORRUPT));
+    EXPECT_TRUE(SpoolsLeftNothing());
+}
+
+enum class StreamInput { None, Container, Damaged, Truncated, Empty };
+
+struct StreamFailureCase {
+    const char* what;
+    std::vector<std::string> arguments; // command and the rest, without the password
+    StreamInput input;
+    bool wrongPassword;
+    ResultCode status;
+};
+
+// Damage late in the body: a decryption that wrote as it read would have written much already.
+TEST_F(QmxStreamTest, FailuresWriteNothingToStandardOutput) {
+    Plain("plain.bin", LargePlainText());
+    ASSERT_EQ(RunWithPassword("encrypt", {"-o", "a.qmx", "plain.bin"}).status, 0);
+    const std::string container = ReadWholeFile(m_data / "a.qmx");
+    std::string damaged = container;
+    damaged[damaged.size() - 10] ^= 0x01;
+    WriteWholeFile(m_data / "damaged.qmx", damaged);
+    const StreamFailureCase cases[] = {
+        {"wrong password, file",
+         {"decrypt", "-o", "-", "a.qmx"},
+         StreamInput::None,
+         true,
+         RC_WRONG_PASSWORD},
+        {"wrong password, pipe",
+         {"decrypt", "-o", "-", "-"},
+         StreamInput::Container,
+         true,
+         RC_WRONG_PASSWORD},
+        {"damaged file",
+         {"decrypt", "-o", "-", "damaged.qmx"},
+         StreamInput::None,
+         false,
+         RC_CORRUPT},
+        {"damaged pipe", {"decrypt", "-o", "-", "-"}, StreamInput::Damaged, false, RC_CORRUPT},
+        {"damaged pipe to a file",
+         {"decrypt", "-o", "out", "-"},
+         StreamInput::Damaged,
+         false,
+         RC_CORRUPT},
+        {"truncated pipe", {"decrypt", "-o", "-", "-"}, StreamInput::Truncated, false, RC_CORRUPT},
+        {"empty pipe", {"encrypt", "-o", "-", "-"}, StreamInput::Empty, false, RC_SOURCE_EMPTY},
+        {"empty pipe to a file",
+         {"encrypt", "-o", "out", "-"},
+         StreamInput::Empty,
+         false,
+         RC_SOURCE_EMPTY},
+    };
+    for (const StreamFailureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string input;
+        if (c.input == StreamInput::Container) {
+            input = container;
+        } else if (c.input == StreamInput::Damaged) {
+            input = damaged;
+        } else if (c.input == StreamInput::Truncated) {
+            input = container.substr(0, container.size() - 100);
+        }
+        const std::vector<std::string> rest(c.arguments.begin() + 1, c.arguments.end());
+        const QmxRun run = RunStream(StreamCall(c.arguments.front(), rest, input,
+                                                c.wrongPassword ? &m_wrongPasswordFile : nullptr));
+        EXPECT_EQ(run.status, static_cast<int>(c.status));
+        EXPECT_EQ(run.out.size(), 0u);
+        const bool encrypting = c.arguments.front() == "encrypt";
+        EXPECT_EQ(run.err, encrypting ? EncryptFailure(c.arguments.back(), c.status)
+                                      : DecryptFailure(c.arguments.back(), c.status));
+        EXPECT_EQ(DataEntries(), (std::vector<std::string>{"a.qmx", "damaged.qmx", "plain.bin"}));
+        EXPECT_TRUE(SpoolsLeftNothing());
+    }
+}
+
+struct BrokenPipeCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool inputIsPlain;
+};
+
+// The reader of standard output has gone: a failure, said as such, rather than death by SIGPIPE.
+TEST_F(QmxStreamTest, BrokenPipeFailsAndLeavesNothing) {
+    const std::string plain = LargePlainText();
+    Plain("plain.bin", plain);
+    ASSERT_EQ(RunWithPassword("encrypt", {"-o", "a.qmx", "plain.bin"}).status, 0);
+    const BrokenPipeCase cases[] = {
+        {"encrypt a file", {"encrypt", "-o", "-", "plain.bin"}, false},
+        {"encrypt a pipe", {"encrypt", "-o", "-", "-"}, true},
+        {"decrypt a file", {"decrypt", "-o", "-", "a.qmx"}, false},
+    };
+    for (const BrokenPipeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> rest(c.arguments.begin() + 1, c.arguments.end());
+        QmxCall call = StreamCall(c.arguments.front(), rest, c.inputIsPlain ? plain : "");
+        call.closedOutput = true;
+        const QmxRun run = RunStream(call);
+        EXPECT_EQ(run.status, RC_FAILED);
+        EXPECT_TRUE(run.err.ends_with(std::string(std::strerror(EPIPE)) + "\n")) << run.err;
+        EXPECT_EQ(DataEntries(), (std::vector<std::string>{"a.qmx", "plain.bin"}));
+        EXPECT_TRUE(SpoolsLeftNothing());
+    }
+}
+
+TEST_F(QmxStreamTest, RefusesToWriteToTheTerminal) {
+    Plain("plain.bin");
+    Container("a.qmx");
+    for (const std::string command : {"encrypt", "decrypt"}) {
+        SCOPED_TRACE(command);
+        PseudoTerminal terminal;
+        QmxCall call =
+            StreamCall(command, {"-o", "-", command == "encrypt" ? "plain.bin" : "a.qmx"}, "");
+        call.controllingTerminal = terminal.DevicePath();
+        call.outputOnTerminal = true;
+        const QmxRun run = RunStream(call);
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_TRUE(run.err.starts_with("qmx: refusing to write")) << run.err;
+        EXPECT_EQ(terminal.Written(), "");
+    }
+}
+
+struct StreamCancelCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool unnamedInData; // else the spool, in the spool folder
+};
+
+// Ctrl+C or SIGTERM while qmx waits for more of a pipe that stays open: the wait ends, the job is
+// cancelled, and its unnamed files go with it.
+TEST_F(QmxStreamTest, SignalWhileWaitingForInputCancels) {
+    const StreamCancelCase cases[] = {
+        {"encrypt to a pipe", {"encrypt", "-o", "-", "-"}, false},
+        {"encrypt to a file", {"encrypt", "-o", "out", "-"}, true},
+        {"decrypt", {"decrypt", "-o", "-", "-"}, false},
+    };
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (const StreamCancelCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + strsignal(signal));
+            const std::vector<std::string> rest(c.arguments.begin() + 1, c.arguments.end());
+            QmxCall call = StreamCall(c.arguments.front(), rest, std::string(100000, 'p'));
+            call.holdInputOpen = true;
+            QmxProcess process(m_io, m_data, call);
+            const fs::path folder = c.unnamedInData ? m_data : m_spools;
+            while (!OutputBeingWritten(process.Pid(), folder) && process.Running()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            process.Signal(signal);
+            const QmxRun run = process.Wait();
+            EXPECT_EQ(run.status, RC_CANCELLED);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "");
+            EXPECT_TRUE(DataEntries().empty());
+            EXPECT_TRUE(SpoolsLeftNothing());
+        }
+    }
 }
 
 } // namespace

@@ -100,4 +100,26 @@ TEST(StandardStreams, AFileThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(errno, ENOENT);
 }
 
+TEST(StandardStreams, ReadFullFillsFromAStreamInPieces) {
+    Pipe pipe;
+    ASSERT_TRUE(WriteAll(pipe.Writer(), "abc"));
+    ASSERT_TRUE(WriteAll(pipe.Writer(), "defg"));
+    pipe.CloseWriter();
+    std::array<std::uint8_t, 5> first{};
+    EXPECT_EQ(ReadFull(pipe.Reader(), first), 5u);
+    std::array<std::uint8_t, 5> rest{};
+    EXPECT_EQ(ReadFull(pipe.Reader(), rest), 2u);
+    EXPECT_EQ(rest[1], 'g');
+    EXPECT_EQ(ReadFull(pipe.Reader(), rest), 0u);
+}
+
+// The writer stays open: without the stop this read would wait for ever.
+TEST(StandardStreams, ReadFullEndsAWaitWhenStopped) {
+    Pipe pipe;
+    ASSERT_TRUE(WriteAll(pipe.Writer(), "abc"));
+    std::array<std::uint8_t, 5> buffer{};
+    EXPECT_FALSE(ReadFull(pipe.Reader(), buffer, [] { return true; }).has_value());
+    EXPECT_EQ(errno, EINTR);
+}
+
 } // namespace
