@@ -6,10 +6,16 @@
 
 namespace {
 
+// An owner that is hidden (a progress dialog between its jobs) passes on to its own owner.
 QWidget* VisibleOwner(const QWidget& window) {
-    QWidget* parent = window.parentWidget();
-    QWidget* owner = parent ? parent->window() : nullptr;
-    return owner && owner->isVisible() && !owner->isMinimized() ? owner : nullptr;
+    for (QWidget* parent = window.parentWidget(); parent != nullptr;) {
+        QWidget* owner = parent->window();
+        if (owner->isVisible() && !owner->isMinimized()) {
+            return owner;
+        }
+        parent = owner->parentWidget();
+    }
+    return nullptr;
 }
 
 QScreen* ScreenOf(const QWidget& window, const QWidget* owner) {
