@@ -1,11 +1,13 @@
 #include "ui/CQMXReaderApp.h"
 
+#include "layout/OwnedWindowGuard.h"
 #include "layout/PlacementSettings.h"
 #include "resources/ActiveLanguage.h"
 #include "ui/AppTitle.h"
 #include "ui/CQMXReaderDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
     const StartupLanguage choice = ChooseStartupLanguage();
@@ -20,8 +22,15 @@ StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
 
 bool CQMXReaderApp::InitInstance() {
     InitSettingsAndLanguage();
+    OwnedWindowGuard guard;
+    qApp->installEventFilter(&guard);
     CQMXReaderDlg dialog;
-    dialog.exec();
+    // An ordinary top-level window: only the dialogs it opens are modal.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec();
+    qApp->removeEventFilter(&guard);
     // The clipboard is left as the user left it.
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The application object: names the settings after the application title (kApplicationTitleId in
 // the user's default interface language, organisation "Brellic"), takes the interface language
-// from Localisation/LangID there (read, never written), then runs the main window modally. The
-// program ends when that window closes. Needs a QApplication.
+// from Localisation/LangID there (read, never written), then shows the main window, a normal
+// window that is not modal, and runs until it closes: then the program ends. Needs a
+// QApplication.
 
 #include "resources/StartupLanguage.h"
 
