@@ -1,6 +1,8 @@
 #include "layout/CenterWindow.h"
 
-#include <QGuiApplication>
+#include "layout/WindowFrame.h"
+
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -28,6 +30,27 @@ int Centred(int nearEdge, int extent, int size) {
     return (2 * nearEdge + extent) / 2 - size / 2;
 }
 
+// Until a window manager has framed a window, Qt knows no frame for it; the frame it will get is
+// taken to be that of the owner, or of another framed window of the program.
+QMargins ExpectedFrame(const QWidget& window, const QWidget* owner) {
+    const QMargins known = FrameMargins(window);
+    if (!known.isNull() || window.windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        return known;
+    }
+    QList<QWidget*> candidates = QApplication::topLevelWidgets();
+    if (owner != nullptr) {
+        candidates.prepend(const_cast<QWidget*>(owner));
+    }
+    for (const QWidget* other : candidates) {
+        if (other != &window && other->isVisible() &&
+            !other->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+            !FrameMargins(*other).isNull()) {
+            return FrameMargins(*other);
+        }
+    }
+    return {};
+}
+
 int KeptInside(int position, int size, int areaStart, int areaExtent) {
     if (position + size > areaStart + areaExtent) {
         position = areaStart + areaExtent - size;
@@ -45,9 +68,14 @@ void CenterWindow(QWidget& window) {
     }
     const QRect area = screen->availableGeometry();
     const QRect reference = owner ? owner->frameGeometry() : area;
-    const QSize size = window.frameGeometry().size();
+    const QMargins known = FrameMargins(window);
+    const QMargins expected = ExpectedFrame(window, owner);
+    const QSize size = window.geometry().marginsAdded(expected).size();
     const int left = Centred(reference.x(), reference.width(), size.width());
     const int top = Centred(reference.y(), reference.height(), size.height());
-    window.move(KeptInside(left, size.width(), area.x(), area.width()),
-                KeptInside(top, size.height(), area.y(), area.height()));
+    // move() places the frame Qt knows of; a frame still to come is added around the client.
+    window.move(KeptInside(left, size.width(), area.x(), area.width()) + expected.left() -
+                    known.left(),
+                KeptInside(top, size.height(), area.y(), area.height()) + expected.top() -
+                    known.top());
 }
