@@ -30,4 +30,7 @@ for icon in program-icon document-icon; do
     render "$icon-$size.svg" "$size" "$size" "$icon-$size.png"
   done
 done
+# The banner also at 2× and 3× its size, for screens of higher pixel density.
 render logo-banner.svg 249 36 logo-banner.png
+render logo-banner.svg 498 72 logo-banner-2x.png
+render logo-banner.svg 747 108 logo-banner-3x.png

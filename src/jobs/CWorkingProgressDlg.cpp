@@ -4,6 +4,7 @@
 #include "jobs/JobDisplay.h"
 #include "jobs/RunJob.h"
 #include "layout/CenterWindow.h"
+#include "layout/OwnedMessageBox.h"
 #include "resources/LoadText.h"
 #include "resources/ResourceIds.h"
 
@@ -74,6 +75,10 @@ void CWorkingProgressDlg::UpdateData() {
 }
 
 void CWorkingProgressDlg::SetJobDisplay(JobCode mode, int progress, const std::string& path) {
+    m_bJobEnded = false;
+    if (m_bInitialised && isHidden()) {
+        show();
+    }
     const JobDisplay display = JobDisplayFor(mode, progress, path);
     m_strStatus = QString::fromStdString(display.status);
     if (m_btnCancel) {
@@ -95,8 +100,12 @@ ResultCode CWorkingProgressDlg::RunJob(JobCode operation, const std::string& sou
     try {
         CWorkingProgressDlgThread worker(m_hCancelEvent, operation, source, output,
                                          SecretText::CopyOf(password.View()), existing);
-        return ::RunJob(worker, [&](int progress) { SetJobDisplay(operation, progress, output); });
+        const ResultCode result =
+            ::RunJob(worker, [&](int progress) { SetJobDisplay(operation, progress, output); });
+        m_bJobEnded = true;
+        return result;
     } catch (const std::bad_alloc&) {
+        m_bJobEnded = true;
         return RC_NO_MEMORY;
     }
 }
@@ -113,20 +122,29 @@ void CWorkingProgressDlg::reject() {
 
 bool CWorkingProgressDlg::PromptForPassword(SecretText& password, bool confirm,
                                             const std::string& prompt) {
-    return m_fnPasswordPrompt &&
-           m_fnPasswordPrompt(this, password, confirm, nullptr, QString::fromStdString(prompt));
+    return m_fnPasswordPrompt && m_fnPasswordPrompt(Owner(), password, confirm, nullptr,
+                                                    QString::fromStdString(prompt));
+}
+
+QWidget* CWorkingProgressDlg::Owner() {
+    return isVisible() || parentWidget() == nullptr ? this : parentWidget();
+}
+
+// What a finished job left on show is stale by now: the box that reports it stands alone.
+void CWorkingProgressDlg::HideAfterJob() {
+    if (m_bJobEnded && isVisible()) {
+        hide();
+    }
 }
 
 int CWorkingProgressDlg::ShowBox(QMessageBox::Icon icon, const std::string& text,
                                  QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, QString::fromStdString(LoadText(kApplicationTitleId)),
-                    QString::fromStdString(text), buttons, this);
-    // The texts carry file names, which may look like markup.
-    box.setTextFormat(Qt::PlainText);
-    return box.exec();
+    return ShowOwnedMessageBox(Owner(), icon, QString::fromStdString(LoadText(kApplicationTitleId)),
+                               QString::fromStdString(text), buttons);
 }
 
 void CWorkingProgressDlg::ShowError(const std::string& text) {
+    HideAfterJob();
     ShowBox(QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
@@ -141,5 +159,6 @@ bool CWorkingProgressDlg::AskRetryCancel(const std::string& text) {
 }
 
 void CWorkingProgressDlg::ShowInformation(const std::string& text) {
+    HideAfterJob();
     ShowBox(QMessageBox::Information, text, QMessageBox::Ok);
 }

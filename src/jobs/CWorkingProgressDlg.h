@@ -1,9 +1,10 @@
 #pragma once
 // The file progress dialog (IDD_PROGRESS): once shown and painted, it runs the file job driver
 // over the dropped paths inside its own modal loop and closes when the batch is over. It carries
-// the driver's prompts and boxes (owned by it, caption the application title) and the job display;
-// Cancel or Escape makes the cancel event pending for the next progress report and never closes the
-// dialog itself.
+// the driver's prompts and boxes (caption the application title) and the job display. A box that
+// follows a finished job hides the dialog first and belongs to the main window; the next job
+// shows the dialog again. Cancel or Escape makes the cancel event pending for the next progress
+// report and never closes the dialog itself.
 
 #include "container/ResultCode.h"
 #include "flows/CFileJobDriver.h"
@@ -49,6 +50,9 @@ private:
     void OnInitDialog();
     void OnStartJobs();
     void UpdateData();
+    // The progress dialog while it is on screen, else the main window.
+    QWidget* Owner();
+    void HideAfterJob();
     int ShowBox(QMessageBox::Icon icon, const std::string& text,
                 QMessageBox::StandardButtons buttons);
 
@@ -62,4 +66,5 @@ private:
     QPushButton* m_btnCancel;
     bool m_bInitialised = false;
     bool m_bStartPending = false;
+    bool m_bJobEnded = false; // from a job's end to the display of the next one
 };

@@ -2,7 +2,8 @@
 // The base of the program's fixed-size dialogs: a QDialog built, when it is
 // constructed, from the dialog template of the active language (with the
 // language fallback), its controls found by their numeric ids. A template id
-// that no language has leaves an empty dialog with a null Template().
+// that no language has leaves an empty dialog with a null Template(). Each time it is shown it
+// is centred on its owner (CenterWindow).
 
 #include "resources/DialogTemplate.h"
 #include "layout/DlgItem.h"
@@ -24,6 +25,9 @@ public:
     Widget* ControlAs(int id) const {
         return GetDlgItemAs<Widget>(*this, id);
     }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     const DialogTemplate* m_pTemplate;

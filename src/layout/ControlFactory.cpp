@@ -1,5 +1,6 @@
 #include "layout/ControlFactory.h"
 
+#include "resources/Bitmap.h"
 #include "resources/WindowStyles.h"
 #include "layout/PasswordMaskStyle.h"
 #include "layout/ResourceImages.h"
@@ -71,9 +72,10 @@ QLabel* CreateIconLabel(const DialogControl& control, const QRect& geometry, QWi
 // A bitmap static sizes itself to its bitmap, as on Windows.
 QLabel* CreateBitmapLabel(const DialogControl& control, QRect& geometry, QWidget& dialog) {
     auto* label = new QLabel(&dialog);
-    const QPixmap bitmap = LoadBitmapResource(control.imageId);
+    const QPixmap bitmap = LoadBitmapResource(control.imageId, dialog.devicePixelRatioF());
     label->setPixmap(bitmap);
-    geometry.setSize(bitmap.deviceIndependentSize().toSize());
+    const BitmapImage size = FindBitmap(control.imageId);
+    geometry.setSize(QSize(size.width, size.height));
     return label;
 }
 

@@ -31,23 +31,41 @@ int MovedInside(int position, int size, int areaStart, int areaExtent) {
 
 } // namespace
 
-QRect KeepOnScreen(const QRect& window, const QList<QRect>& availableAreas) {
+QRect AvailableAreaOf(const QRect& window, const QList<QRect>& availableAreas) {
     if (availableAreas.isEmpty()) {
-        return window;
+        return {};
     }
     for (const QRect& area : availableAreas) {
         if (area.contains(window)) {
-            return window;
+            return area;
         }
     }
-    const QRect& area = MostOverlapped(window, availableAreas);
+    return MostOverlapped(window, availableAreas);
+}
+
+QRect KeepOnScreen(const QRect& window, const QList<QRect>& availableAreas) {
+    const QRect area = AvailableAreaOf(window, availableAreas);
+    if (area.isNull() || area.contains(window)) {
+        return window;
+    }
     const QSize size = window.size().boundedTo(area.size());
     return {MovedInside(window.x(), size.width(), area.x(), area.width()),
             MovedInside(window.y(), size.height(), area.y(), area.height()), size.width(),
             size.height()};
 }
 
-QRect KeepOnVisibleScreen(const QRect& window) {
+FittedWindow FitWindowToScreen(const QRect& client, const QMargins& frame, QSize minimum,
+                               const QList<QRect>& availableAreas) {
+    const QRect framed = client.marginsAdded(frame);
+    const QRect area = AvailableAreaOf(framed, availableAreas);
+    if (area.isNull()) {
+        return {client, minimum};
+    }
+    const QSize room = area.marginsRemoved(frame).size().expandedTo(QSize(0, 0));
+    return {KeepOnScreen(framed, {area}).marginsRemoved(frame), minimum.boundedTo(room)};
+}
+
+QList<QRect> AvailableScreenAreas() {
     QList<QRect> areas;
     if (const QScreen* primary = QGuiApplication::primaryScreen()) {
         areas.append(primary->availableGeometry());
@@ -57,5 +75,9 @@ QRect KeepOnVisibleScreen(const QRect& window) {
             areas.append(screen->availableGeometry());
         }
     }
-    return KeepOnScreen(window, areas);
+    return areas;
+}
+
+QRect KeepOnVisibleScreen(const QRect& window) {
+    return KeepOnScreen(window, AvailableScreenAreas());
 }

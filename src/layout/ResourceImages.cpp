@@ -3,6 +3,8 @@
 #include "resources/Bitmap.h"
 #include "resources/IconGroup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
@@ -23,6 +25,19 @@ QIcon LoadIconGroup(std::uint16_t id) {
     return icon;
 }
 
-QPixmap LoadBitmapResource(std::uint16_t id) {
-    return PixmapFromPng(FindBitmap(id).png);
+QPixmap LoadBitmapResource(std::uint16_t id, qreal devicePixelRatio) {
+    const qreal ratio = std::clamp(devicePixelRatio, 1.0, qreal{kLargestBitmapScale});
+    const int scale = static_cast<int>(std::ceil(ratio));
+    const BitmapImage rendering = FindBitmap(id, scale);
+    QPixmap pixmap = PixmapFromPng(rendering.png);
+    if (pixmap.isNull() || scale == ratio) {
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    }
+    // Between two renderings: the larger one, made smaller smoothly to the exact pixel size.
+    const BitmapImage base = FindBitmap(id);
+    pixmap = pixmap.scaled(qRound(base.width * ratio), qRound(base.height * ratio),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }

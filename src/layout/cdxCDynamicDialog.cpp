@@ -1,6 +1,10 @@
 #include "layout/cdxCDynamicDialog.h"
 
+#include "layout/WindowFrame.h"
+
 #include <QChildEvent>
+#include <QMoveEvent>
+#include <QShowEvent>
 #include <QResizeEvent>
 
 cdxCDynamicDialog::cdxCDynamicDialog(unsigned int nIDTemplate, QWidget* parent)
@@ -27,6 +31,25 @@ void cdxCDynamicDialog::setVisible(bool visible) {
 
 void cdxCDynamicDialog::OnInitDialog() {
     InitLayout(this, size());
+}
+
+void cdxCDynamicDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitOnceFramed();
+}
+
+void cdxCDynamicDialog::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    FitOnceFramed();
+}
+
+// The frame is known only once the platform has made the window, under X11 once the window
+// manager has framed it, and it may push the window off a small screen: fitted again then.
+void cdxCDynamicDialog::FitOnceFramed() {
+    if (!m_bFrameFitted && isVisible() && FrameMargins(*this) != QMargins()) {
+        m_bFrameFitted = true;
+        FitToScreen();
+    }
 }
 
 void cdxCDynamicDialog::resizeEvent(QResizeEvent* event) {

@@ -24,11 +24,16 @@ public:
 protected:
     virtual void OnInitDialog();
 
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void childEvent(QChildEvent* event) override;
 
 private:
+    void FitOnceFramed();
+
     unsigned int m_nIDTemplate;
     bool m_bInitialised = false;
     bool m_bInitialising = false;
+    bool m_bFrameFitted = false;
 };

@@ -99,6 +99,24 @@ void cdxCDynamicWndEx::OnLayoutInitialized() {
     }
     CenterWindow(*m_pWnd);
     GrowWindow(10);
+    FitToScreen();
+}
+
+// Also when the dialog's own size is more than a small screen, or a large scale factor, leaves.
+void cdxCDynamicWndEx::FitToScreen() {
+    if (!m_pWnd || m_pWnd->isMaximized() || m_pWnd->isFullScreen() || m_pWnd->isMinimized()) {
+        return;
+    }
+    const QRect client = RestoredClientRect(*m_pWnd);
+    const FittedWindow fitted =
+        FitWindowToScreen(client, FrameMargins(*m_pWnd), m_szMinimum, AvailableScreenAreas());
+    if (fitted.minimum != m_szMinimum) {
+        m_szMinimum = fitted.minimum;
+        ApplyTrackSizes();
+    }
+    if (fitted.client != client) {
+        SetClientRect(*m_pWnd, fitted.client);
+    }
 }
 
 void cdxCDynamicWndEx::OnLayoutDestroying() {
@@ -143,7 +161,8 @@ bool cdxCDynamicWndEx::LoadWindowPlacement(const QString& section) {
     if (!edges) {
         return false;
     }
-    SetClientRect(*m_pWnd, KeepOnVisibleScreen(RectOf(*edges)));
+    SetClientRect(*m_pWnd, RectOf(*edges));
+    FitToScreen();
     // A dialog that came back minimised would start out of sight: it opens in its normal state.
     if (state == kStateMaximised) {
         m_pWnd->setWindowState(m_pWnd->windowState() | Qt::WindowMaximized);

@@ -1,8 +1,9 @@
 #pragma once
 // The layout engine with a remembered window placement: when the layout starts, the dialog takes
 // the placement saved under m_strPlacementName in the application's settings (section
-// WindowPositions/<name>), or on a first start is centred and grown by 10 percent; when the
-// layout ends, the placement is saved there. An empty name keeps nothing.
+// WindowPositions/<name>), or on a first start is centred and grown by 10 percent; either way it
+// is then fitted to the screen (FitToScreen). When the layout ends, the placement is saved there.
+// An empty name keeps nothing.
 
 #include "layout/cdxCDynamicWnd.h"
 
@@ -16,6 +17,10 @@ public:
 
     // Grows the window by percent of its outer size, split between the two sides of each axis.
     void GrowWindow(int percent);
+
+    // Keeps the window with its frame inside the available area of its screen, its size capped
+    // first and its minimum size with it (FitWindowToScreen); a maximised window stays as it is.
+    void FitToScreen();
 
     [[nodiscard]] QString PlacementSection() const;
 

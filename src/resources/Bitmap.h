@@ -11,5 +11,9 @@ struct BitmapImage {
     std::span<const std::uint8_t> png;
 };
 
-// An empty png (and zero size) for an id that is no bitmap.
-BitmapImage FindBitmap(std::uint16_t id);
+// Each bitmap is also rendered from its drawing at 2 and 3 times its size, for screens of
+// higher pixel density: scale 1 to kLargestBitmapScale.
+inline constexpr int kLargestBitmapScale = 3;
+
+// An empty png (and zero size) for an id that is no bitmap or a scale without a rendering.
+BitmapImage FindBitmap(std::uint16_t id, int scale = 1);

@@ -19,6 +19,8 @@ std::span<const std::uint8_t> EmbeddedDocumentIcon24();
 std::span<const std::uint8_t> EmbeddedDocumentIcon16();
 
 std::span<const std::uint8_t> EmbeddedLogoBanner();
+std::span<const std::uint8_t> EmbeddedLogoBanner2x();
+std::span<const std::uint8_t> EmbeddedLogoBanner3x();
 
 // UTF-8 with a byte-order mark and CRLF line ends.
 std::span<const std::uint8_t> EmbeddedLicenceAgreement();

@@ -1,6 +1,7 @@
 #include "ui/CPassphraseDlg.h"
 
 #include "flows/PasswordBytes.h"
+#include "layout/OwnedMessageBox.h"
 #include "layout/TemplateFont.h"
 #include "platform/CodePageConversion.h"
 #include "resources/ActiveLanguage.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <optional>
 #include <utility>
@@ -189,10 +189,8 @@ void CPassphraseDlg::SelectPassword() {
 }
 
 void CPassphraseDlg::RefuseLossyPassword() {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                    LoadUiText(kPasswordLosesCharactersId), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowOwnedMessageBox(this, QMessageBox::Warning, ApplicationTitle(),
+                        LoadUiText(kPasswordLosesCharactersId), QMessageBox::Ok);
     SelectPassword();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/CQMXReaderApp.h"
 
+#include "layout/OwnedWindowGuard.h"
 #include "layout/PlacementSettings.h"
 #include "resources/ActiveLanguage.h"
 #include "ui/AppTitle.h"
@@ -8,6 +9,7 @@
 #include "ui/QtTranslations.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
     const StartupLanguage choice = ChooseStartupLanguage();
@@ -25,10 +27,17 @@ StartupLanguage CQMXReaderApp::InitSettingsAndLanguage() {
 
 bool CQMXReaderApp::InitInstance() {
     InitSettingsAndLanguage();
+    OwnedWindowGuard guard;
+    qApp->installEventFilter(&guard);
     CQMXReaderDlg dialog;
     // The files a desktop or a shell hands over are a drop onto the shown window.
     dialog.OpenLocations(CommandLineLocations());
-    dialog.exec();
+    // An ordinary top-level window: only the dialogs it opens are modal.
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec();
+    qApp->removeEventFilter(&guard);
     // The clipboard is left as the user left it.
     return false;
 }

@@ -4,6 +4,7 @@
 #include "layout/CenterWindow.h"
 #include "layout/DialogTemplateBuilder.h"
 #include "layout/DlgItem.h"
+#include "layout/OwnedMessageBox.h"
 #include "layout/ResourceImages.h"
 #include "resources/FindTemplate.h"
 #include "resources/ResourceIds.h"
@@ -23,8 +24,8 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -84,6 +85,8 @@ CQMXReaderDlg::CQMXReaderDlg(QWidget* parent)
     // The template has no sizing border; the size grip resizes the window anyway.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The program's one application window: minimised and maximised as any other.
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, IDC_TEXT);
     ConnectCommands();
 }
@@ -137,7 +140,8 @@ void CQMXReaderDlg::InitTextBox() {
         return;
     }
     m_ctlText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_ctlText->setMaximumBlockCount(0);
+    // No block limit is the default: setting one, even 0, switches undo off for good.
+    m_ctlText->setUndoRedoEnabled(true);
     // As in a dialog's multi-line edit box, Tab moves on to the buttons.
     m_ctlText->setTabChangesFocus(true);
     m_ctlText->installEventFilter(this);
@@ -199,7 +203,13 @@ void CQMXReaderDlg::OnBnClickedClear() {
     if (m_ctlText != nullptr) {
         m_ctlText->setFocus();
     }
-    m_strText.clear();
+    PutText(QString());
+}
+
+// The box starts a fresh undo history, so the text replaced cannot be brought back.
+void CQMXReaderDlg::PutText(const QString& text) {
+    m_strText.fill(u'\0');
+    m_strText = text;
     UpdateData(false);
     OnEnChangeText();
 }
@@ -220,12 +230,9 @@ void CQMXReaderDlg::reject() {
 }
 
 void CQMXReaderDlg::OnBnClickedCancel() {
-    QMessageBox question(QMessageBox::Question, ApplicationTitle(), LoadUiText(kExitQuestionId),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::Yes);
-    // As every box: a translation is never taken for markup.
-    question.setTextFormat(Qt::PlainText);
-    if (question.exec() != QMessageBox::No) {
+    if (ShowOwnedMessageBox(this, QMessageBox::Question, ApplicationTitle(),
+                            LoadUiText(kExitQuestionId), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Yes) != QMessageBox::No) {
         cdxCDynamicDialog::reject();
     }
 }
@@ -305,6 +312,8 @@ bool CQMXReaderDlg::HandleTextBoxEvent(QEvent* event) {
     case QEvent::ContextMenu:
         OnContextMenu(*static_cast<QContextMenuEvent*>(event));
         return true;
+    case QEvent::KeyPress:
+        return HandleTextBoxKey(*static_cast<QKeyEvent*>(event));
     case QEvent::DragEnter:
         dragEnterEvent(static_cast<QDragEnterEvent*>(event));
         return event->isAccepted();
@@ -317,6 +326,30 @@ bool CQMXReaderDlg::HandleTextBoxEvent(QEvent* event) {
     default:
         return false;
     }
+}
+
+// Keys that Qt binds only under some desktops' key schemes: Shift+F10 opens the context menu,
+// as the menu key does, and Ctrl+Y redoes besides Ctrl+Shift+Z.
+bool CQMXReaderDlg::HandleTextBoxKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                             Qt::MetaModifier);
+    if (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        const QPoint caret =
+            m_ctlText->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        const QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, caret,
+                                          m_ctlText->mapToGlobal(caret), event.modifiers());
+        OnContextMenu(menuEvent);
+        return true;
+    }
+    const bool redo = (event.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
+                      (event.key() == Qt::Key_Z &&
+                       modifiers == (Qt::ControlModifier | Qt::ShiftModifier));
+    if (redo && !m_ctlText->isReadOnly()) {
+        m_ctlText->redo();
+        return true;
+    }
+    return false;
 }
 
 void CQMXReaderDlg::dragEnterEvent(QDragEnterEvent* event) {
@@ -360,11 +393,9 @@ void CQMXReaderDlg::TakeDroppedLocations(const DroppedLocations& dropped) {
     if (!dropped.otherLocations.isEmpty()) {
         const QString leadIn = LoadUiText(kNotLocalFilesId);
         const QString list = dropped.otherLocations.join(u'\n');
-        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                        leadIn.isEmpty() ? list : leadIn + QStringLiteral("\n\n") + list,
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowOwnedMessageBox(this, QMessageBox::Warning, ApplicationTitle(),
+                            leadIn.isEmpty() ? list : leadIn + QStringLiteral("\n\n") + list,
+                            QMessageBox::Ok);
     }
     if (!dropped.localFiles.isEmpty() && m_fnRunFileJobs) {
         m_fnRunFileJobs(this, dropped.localFiles, m_fnPasswordPrompt);

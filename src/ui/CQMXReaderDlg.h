@@ -19,6 +19,7 @@ class QMimeData;
 class QPlainTextEdit;
 class QPoint;
 class QContextMenuEvent;
+class QKeyEvent;
 
 class CQMXReaderDlg : public cdxCDynamicDialog {
     Q_OBJECT
@@ -59,6 +60,7 @@ private:
     void InitTextBox();
     void AnchorControls();
     void UpdateData(bool saveAndValidate);
+    void PutText(const QString& text);
 
     void OnEnChangeText();
     void OnBnClickedCopyAll();
@@ -73,6 +75,7 @@ private:
     void OnCommand(int id);
 
     bool HandleTextBoxEvent(QEvent* event);
+    bool HandleTextBoxKey(const QKeyEvent& event);
     void TakeDroppedLocations(const DroppedLocations& dropped);
 
     QString m_strText;

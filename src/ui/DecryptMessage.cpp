@@ -3,6 +3,7 @@
 // only.
 
 #include "flows/MessageFlows.h"
+#include "layout/OwnedMessageBox.h"
 #include "platform/SecretText.h"
 #include "resources/ResourceIds.h"
 #include "ui/AppTitle.h"
@@ -15,18 +16,14 @@
 #include "ui/ShowResultMessage.h"
 #include "ui/TextSelection.h"
 
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
 namespace {
 
 void ShowForceViewerNotice(QWidget* parent) {
-    QMessageBox notice(QMessageBox::Warning, ApplicationTitle(), LoadUiText(kForceViewerNoticeId),
-                       QMessageBox::Ok, parent);
-    // As every box: a translation is never taken for markup.
-    notice.setTextFormat(Qt::PlainText);
-    notice.exec();
+    ShowOwnedMessageBox(parent, QMessageBox::Warning, ApplicationTitle(),
+                        LoadUiText(kForceViewerNoticeId), QMessageBox::Ok);
 }
 
 } // namespace
@@ -66,10 +63,10 @@ void CQMXReaderDlg::DecryptMessage() {
         ShowForceViewerNotice(this);
         CViewerDlg viewer(plainText, this);
         viewer.exec();
+        UpdateData(false);
+        OnEnChangeText();
     } else {
-        m_strText = plainText;
+        PutText(plainText);
     }
-    UpdateData(false);
-    OnEnChangeText();
     working.close();
 }

@@ -42,7 +42,5 @@ void CQMXReaderDlg::EncryptMessage() {
         ShowResultMessage(this, SealFailureText(result));
         return;
     }
-    m_strText = QString::fromStdString(armour);
-    UpdateData(false);
-    OnEnChangeText();
+    PutText(QString::fromStdString(armour));
 }

@@ -1,16 +1,12 @@
 #include "ui/ShowResultMessage.h"
 
+#include "layout/OwnedMessageBox.h"
 #include "ui/AppTitle.h"
-
-#include <QMessageBox>
 
 void ShowResultMessage(QWidget* parent, const std::string& text) {
     if (text.empty()) {
         return;
     }
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromStdString(text),
-                    QMessageBox::Ok, parent);
-    // A file path may look like markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowOwnedMessageBox(parent, QMessageBox::Critical, ApplicationTitle(),
+                        QString::fromStdString(text), QMessageBox::Ok);
 }

@@ -12,4 +12,6 @@ QString TextBoxContents(const QPlainTextEdit& box) {
 
 void SetTextBoxContents(QPlainTextEdit& box, const QString& text) {
     box.setPlainText(text);
+    // The text replaced must not come back by undo.
+    box.document()->clearUndoRedoStacks();
 }

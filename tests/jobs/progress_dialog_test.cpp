@@ -23,7 +23,8 @@ struct SeenBox {
     Qt::TextFormat textFormat;
 };
 
-// Answers every message box once it shows, through a queued click, and notes what it showed.
+// Answers every message box once it is on screen and placed, through a queued click, and notes
+// what it showed.
 class BoxAnswerer final : public QObject {
 public:
     std::function<QMessageBox::StandardButton(QMessageBox&)> answer = [](QMessageBox&) {
@@ -39,9 +40,8 @@ public:
         if (box && event->type() == QEvent::Show) {
             seen.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
                          box->textFormat()});
-            QAbstractButton* button = box->button(answer(*box));
             QMetaObject::invokeMethod(
-                box, [button] { button->click(); }, Qt::QueuedConnection);
+                box, [this, box] { box->button(answer(*box))->click(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -101,6 +101,7 @@ class ProgressDialogTest : public QObject {
 private slots:
     void paintsInitialisingBeforeDriverStarts();
     void runsDroppedFilesAndShowsSummary();
+    void boxesBelongToTheWindowOnScreen();
     void boxes_data();
     void boxes();
     void jobDisplays_data();
@@ -143,11 +144,19 @@ void ProgressDialogTest::runsDroppedFilesAndShowsSummary() {
     TestFolder folder;
     const std::string source = folder.Write("a.txt", "plain");
     QWidget owner;
+    owner.setGeometry(100, 100, 700, 500);
     owner.show();
     BoxAnswerer boxes;
     std::optional<DisplayState> atSummary;
+    bool progressShownAtSummary = true;
+    QWidget* summaryOwner = nullptr;
+    QPoint summaryCentre;
     boxes.answer = [&](QMessageBox& box) {
-        atSummary = StateOf(*box.parentWidget());
+        const auto* progress = owner.findChild<CWorkingProgressDlg*>();
+        atSummary = StateOf(*progress);
+        progressShownAtSummary = progress->isVisible();
+        summaryOwner = box.parentWidget();
+        summaryCentre = box.frameGeometry().center();
         return QMessageBox::Ok;
     };
     std::optional<SeenPrompt> prompt;
@@ -170,6 +179,59 @@ void ProgressDialogTest::runsDroppedFilesAndShowsSummary() {
              PathCompactPathEx(QString::fromStdString(source + ".qmx"), kShownPathChars));
     QVERIFY(atSummary->cancelEnabled);
     QVERIFY(atSummary->barShown);
+    // The finished job's dialog has gone: the summary stands over the main window.
+    QVERIFY(!progressShownAtSummary);
+    QCOMPARE(summaryOwner, &owner);
+    QVERIFY((summaryCentre - owner.frameGeometry().center()).manhattanLength() <= 2);
+}
+
+// Each box belongs to the window on screen when it shows: the progress dialog while it shows a
+// job, the main window once a job has ended; the next job brings the dialog back.
+void ProgressDialogTest::boxesBelongToTheWindowOnScreen() {
+    TestFolder folder;
+    const std::string inFolder = folder.Write("sub/x", {});
+    const std::vector<std::string> paths{inFolder.substr(0, inFolder.size() - 2),
+                                         folder.Write("empty.txt", {}),
+                                         folder.Write("b.txt", "plain")};
+    folder.Write("b.txt.qmx", "old");
+    QWidget owner;
+    owner.setGeometry(50, 60, 700, 500);
+    owner.show();
+    CWorkingProgressDlg dialog(paths, Answering([](const SeenPrompt&) {}, "pw"), &owner);
+    struct Seen {
+        QMessageBox::Icon icon;
+        QWidget* parent;
+        bool transientForParent;
+        bool progressShown;
+        int centreDistance;
+    };
+    QList<Seen> seen;
+    BoxAnswerer boxes;
+    boxes.answer = [&](QMessageBox& box) {
+        QWidget* parent = box.parentWidget();
+        box.winId();
+        seen.append({box.icon(), parent,
+                     box.windowHandle()->transientParent() == parent->windowHandle(),
+                     dialog.isVisible(),
+                     (box.frameGeometry().center() - parent->frameGeometry().center())
+                         .manhattanLength()});
+        return box.standardButtons().testFlag(QMessageBox::Yes) ? QMessageBox::Yes
+                                                                : QMessageBox::Ok;
+    };
+    QCOMPARE(dialog.exec(), 0);
+    // The folder error, the failure of empty.txt, the replace question for b.txt, the summary.
+    QCOMPARE(seen.size(), 4);
+    const QList<QWidget*> parents{seen[0].parent, seen[1].parent, seen[2].parent, seen[3].parent};
+    QCOMPARE(parents, (QList<QWidget*>{&dialog, &owner, &dialog, &owner}));
+    const QList<bool> progressShown{seen[0].progressShown, seen[1].progressShown,
+                                    seen[2].progressShown, seen[3].progressShown};
+    QCOMPARE(progressShown, (QList<bool>{true, false, true, false}));
+    QCOMPARE(seen[1].icon, QMessageBox::Critical);
+    QCOMPARE(seen[3].icon, QMessageBox::Information);
+    for (const Seen& box : seen) {
+        QVERIFY(box.transientForParent);
+        QVERIFY2(box.centreDistance <= 2, qPrintable(QString::number(box.centreDistance)));
+    }
 }
 
 void ProgressDialogTest::boxes_data() {
@@ -264,14 +326,14 @@ void ProgressDialogTest::cancelEndsBatchAtNextReport_data() {
     QTest::newRow("Escape key") << true;
 }
 
-// The first job fails; Cancel is pressed while its error box shows, so it is pending when the
-// second job makes its first report.
+// Cancel is pressed while the replace question for b.txt shows, before its job starts, so it is
+// pending when that job makes its first report.
 void ProgressDialogTest::cancelEndsBatchAtNextReport() {
     QFETCH(bool, escape);
     TestFolder folder;
-    const std::vector<std::string> paths{folder.Write("empty.txt", {}),
-                                         folder.Write("b.txt", "plain"),
+    const std::vector<std::string> paths{folder.Write("b.txt", "plain"),
                                          folder.Write("c.txt", "plain")};
+    folder.Write("b.txt.qmx", "old");
     CWorkingProgressDlg dialog(paths, Answering([](const SeenPrompt&) {}, "pw"));
     BoxAnswerer boxes;
     bool cancelEnabled = false;
@@ -285,14 +347,14 @@ void ProgressDialogTest::cancelEndsBatchAtNextReport() {
             cancel->click();
         }
         stayedOpen = dialog.isVisible();
-        return QMessageBox::Ok;
+        return QMessageBox::Yes;
     };
     QCOMPARE(dialog.exec(), 0);
     QVERIFY(cancelEnabled);
     QVERIFY(stayedOpen);
-    QCOMPARE(boxes.seen.size(), 1); // the failure; no summary
-    QCOMPARE(boxes.seen[0].icon, QMessageBox::Critical);
-    QCOMPARE(folder.Entries(), QStringList({"b.txt", "c.txt", "empty.txt"}));
+    QCOMPARE(boxes.seen.size(), 1); // the question; no summary
+    QCOMPARE(boxes.seen[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(folder.Entries(), QStringList({"b.txt", "b.txt.qmx", "c.txt"}));
 }
 
 QTEST_MAIN(ProgressDialogTest)

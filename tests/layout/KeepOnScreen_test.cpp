@@ -1,6 +1,7 @@
 #include "layout/KeepOnScreen.h"
 
 #include <QObject>
+#include <QtMath>
 #include <QTest>
 
 namespace {
@@ -15,6 +16,8 @@ class KeepOnScreenTest : public QObject {
 private slots:
     void keepsOnScreen_data();
     void keepsOnScreen();
+    void fitsAStoredPlacementAtAnyScale_data();
+    void fitsAStoredPlacementAtAnyScale();
 };
 
 void KeepOnScreenTest::keepsOnScreen_data() {
@@ -43,6 +46,34 @@ void KeepOnScreenTest::keepsOnScreen() {
     QFETCH(QList<QRect>, areas);
     QFETCH(QRect, expected);
     QCOMPARE(KeepOnScreen(window, areas), expected);
+}
+
+// The main window's placement stored at scale 1 (800×560 at 240, 120; minimum 575×401 from
+// its template) on a 1280×800 screen, seen at each scale factor: Qt works in device-independent
+// pixels, screen and frame divided by the ratio. The frame must fit, not just the client.
+void KeepOnScreenTest::fitsAStoredPlacementAtAnyScale_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QSize>("minimum");
+    // clang-format off
+    QTest::newRow("1")   << 1.0 << QRect(240, 120, 800, 560) << QSize(575, 401);
+    QTest::newRow("1.5") << 1.5 << QRect(52, 15, 800, 517)   << QSize(575, 401);
+    QTest::newRow("2")   << 2.0 << QRect(1, 11, 638, 388)    << QSize(575, 388);
+    // clang-format on
+}
+
+void KeepOnScreenTest::fitsAStoredPlacementAtAnyScale() {
+    QFETCH(qreal, ratio);
+    const QRect area(0, 0, qFloor(1280 / ratio), qFloor(800 / ratio));
+    const int title = qRound(22 / ratio);
+    const QMargins frame(1, title, 1, 1);
+    const FittedWindow fitted =
+        FitWindowToScreen(QRect(240, 120, 800, 560), frame, QSize(575, 401), {area});
+    QTEST(fitted.client, "client");
+    QTEST(fitted.minimum, "minimum");
+    QVERIFY(area.contains(fitted.client.marginsAdded(frame)));
+    QVERIFY(fitted.minimum.width() <= fitted.client.width());
+    QVERIFY(fitted.minimum.height() <= fitted.client.height());
 }
 
 QTEST_APPLESS_MAIN(KeepOnScreenTest)

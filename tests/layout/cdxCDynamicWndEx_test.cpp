@@ -1,6 +1,7 @@
 #include "layout/PlacementSettings.h"
 #include "layout/ProbeDialog.h"
 #include "layout/TemporaryConfigHome.h"
+#include "layout/WindowFrame.h"
 #include "resources/ResourceIds.h"
 
 #include <QFile>
@@ -53,8 +54,8 @@ Values Stored() {
     return values;
 }
 
-std::unique_ptr<ProbeDialog> OpenedDialog() {
-    auto dialog = std::make_unique<ProbeDialog>(IDD_MAIN, kInitial, ProbeDialog::Placement::Kept);
+std::unique_ptr<ProbeDialog> OpenedDialog(QSize initial = kInitial) {
+    auto dialog = std::make_unique<ProbeDialog>(IDD_MAIN, initial, ProbeDialog::Placement::Kept);
     dialog->show();
     return dialog;
 }
@@ -78,6 +79,8 @@ private slots:
     void savesAndRestores();
     void opensWithStoredPlacement_data();
     void opensWithStoredPlacement();
+    void dialogLargerThanTheScreenFits_data();
+    void dialogLargerThanTheScreenFits();
     void keepsNothingWithoutTitle();
     void keepsNothingWhenTheSettingsFileIsAFifo();
 };
@@ -163,8 +166,9 @@ void cdxCDynamicWndExTest::opensWithStoredPlacement_data() {
     QTest::newRow("first start") << Values{} << kFirstStart << false;
     QTest::newRow("save that never completed")
         << With(Placement(100, 500, 80, 380, -1), "(valid)", 0) << kFirstStart << false;
+    // Its frame on screen too: 2 pixels on each side offscreen.
     QTest::newRow("right of every screen")
-        << Placement(5000, 5400, 80, 380, -1) << QRect(400, 80, 400, 300) << false;
+        << Placement(5000, 5400, 80, 380, -1) << QRect(398, 80, 400, 300) << false;
     QTest::newRow("edges as far apart as an int allows")
         << Placement(-2147483647 - 1, 2147483647, 80, 380, -1) << kFirstStart << false;
     QTest::newRow("height beyond any screen")
@@ -187,6 +191,27 @@ void cdxCDynamicWndExTest::opensWithStoredPlacement() {
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->isMaximized(), maximised);
     QCOMPARE(RestoredGeometry(*dialog), expected);
+}
+
+void cdxCDynamicWndExTest::dialogLargerThanTheScreenFits_data() {
+    QTest::addColumn<Values>("stored");
+    QTest::newRow("first start") << Values{};
+    QTest::newRow("stored larger than the screen") << Placement(100, 1100, 50, 1050, -1);
+    QTest::newRow("stored at the initial size") << Placement(0, 700, 0, 900, -1);
+}
+
+// As a dialog made for a 1× screen is at a large scale factor: its initial size, and so its
+// minimum, is taller than the screen (800×800 offscreen).
+void cdxCDynamicWndExTest::dialogLargerThanTheScreenFits() {
+    QFETCH(Values, stored);
+    Store(stored);
+    const auto dialog = OpenedDialog(QSize(700, 900));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(dialog->frameGeometry()));
+    QCOMPARE(dialog->height(), screen.height() - FrameMargins(*dialog).top() -
+                                   FrameMargins(*dialog).bottom());
+    QVERIFY(dialog->minimumHeight() <= dialog->height());
+    QCOMPARE(dialog->minimumWidth(), 700);
 }
 
 void cdxCDynamicWndExTest::keepsNothingWithoutTitle() {

@@ -18,6 +18,28 @@ TEST(Bitmap, LogoIsAWhole249By36RgbaPng) {
     EXPECT_EQ(info.colourType, kPngColourTypeRgba);
 }
 
+TEST(Bitmap, LogoIsRenderedForDenserScreens) {
+    struct Rendering {
+        int scale;
+        std::uint16_t width;
+        std::uint16_t height;
+    };
+    for (const Rendering expected : {Rendering{1, 249, 36}, Rendering{2, 498, 72},
+                                     Rendering{3, 747, 108}}) {
+        const BitmapImage logo = FindBitmap(IDB_LOGO, expected.scale);
+        EXPECT_EQ(logo.width, expected.width) << expected.scale;
+        EXPECT_EQ(logo.height, expected.height) << expected.scale;
+        const PngInfo info = ReadPngInfo(logo.png);
+        EXPECT_TRUE(info.whole) << expected.scale;
+        EXPECT_EQ(info.width, expected.width) << expected.scale;
+        EXPECT_EQ(info.height, expected.height) << expected.scale;
+        EXPECT_EQ(info.colourType, kPngColourTypeRgba) << expected.scale;
+    }
+    for (const int scale : {0, -1, kLargestBitmapScale + 1}) {
+        EXPECT_TRUE(FindBitmap(IDB_LOGO, scale).png.empty()) << scale;
+    }
+}
+
 TEST(Bitmap, OtherIdsAreEmpty) {
     const std::uint16_t ids[] = {
         0, IDI_PROGRAM_ICON, IDI_DOCUMENT_ICON, IDR_LICENCE_TEXT, IDB_LOGO - 1, IDB_LOGO + 1};

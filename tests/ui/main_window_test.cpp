@@ -393,6 +393,118 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    void undoAndRedoWhatIsTyped_data() {
+        QTest::addColumn<QKeyCombination>("redo");
+        QTest::newRow("Ctrl+Y") << QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+        QTest::newRow("Ctrl+Shift+Z")
+            << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    }
+
+    // Select All, Ctrl+X, Ctrl+Z brings the text back; the redo keys cut it again.
+    void undoAndRedoWhatIsTyped() {
+        QFETCH(QKeyCombination, redo);
+        const auto window = ShownMainWindow();
+        QPlainTextEdit* box = TextBox(*window);
+        Type(box, "first line\nsecond");
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QString());
+        QVERIFY(!Button(*window, IDC_ENCRYPT)->isEnabled());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QString("first line\nsecond"));
+        QVERIFY(Button(*window, IDC_ENCRYPT)->isEnabled());
+        QTest::keyClick(box, redo.key(), redo.keyboardModifiers());
+        QCOMPARE(box->toPlainText(), QString());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), QString("first line\n"));
+    }
+
+    // As the menu key does, at the caret; Qt binds Shift+F10 to nothing itself.
+    void shiftF10OpensTheContextMenu() {
+        const auto window = ShownMainWindow();
+        QPlainTextEdit* box = TextBox(*window);
+        QTest::keyClicks(box, "one two");
+        SeenMenu byMouse;
+        SeenMenu byKey;
+        DialogAnswers answers;
+        answers.Then(ChooseFromMenu(byMouse, QString()))
+            .Then(ChooseFromMenu(byKey, "Select All"));
+        RequestContextMenu(*box->viewport(), QContextMenuEvent::Mouse);
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        QVERIFY(answers.AllAnswered());
+        QVERIFY(!byKey.items.isEmpty());
+        QCOMPARE(byKey.items, byMouse.items);
+        QCOMPARE(box->textCursor().selectedText(), QString("one two"));
+        const QPoint caret = box->mapToGlobal(
+            box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+        QVERIFY((byKey.position - caret).manhattanLength() <= 2);
+    }
+
+    // Each window the main window opens: modal over it, transient for it, centred on it, and with
+    // neither minimise nor maximise, so that no window manager offers them on a fixed size.
+    void dialogsBelongToTheMainWindow_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("exit question") << "Escape";
+        QTest::newRow("password dialog") << "Encrypt";
+        QTest::newRow("About box") << "F1";
+    }
+
+    void dialogsBelongToTheMainWindow() {
+        QFETCH(QString, opener);
+        const auto window = ShownMainWindow();
+        window->move(40, 30);
+        QTest::keyClicks(TextBox(*window), "text");
+        QWidget* parent = nullptr;
+        bool transient = false;
+        bool modal = false;
+        Qt::WindowFlags flags;
+        QPoint centre;
+        bool fixedSize = false;
+        DialogAnswers answers;
+        answers.Then([&](QWidget& dialog) {
+            parent = dialog.parentWidget();
+            transient = dialog.windowHandle()->transientParent() == window->windowHandle();
+            modal = dialog.isModal();
+            flags = dialog.windowFlags();
+            centre = dialog.frameGeometry().center();
+            fixedSize = dialog.minimumSize() == dialog.maximumSize();
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+            } else {
+                dialog.close();
+            }
+        });
+        if (opener == "Escape") {
+            QTest::keyClick(TextBox(*window), Qt::Key_Escape);
+        } else if (opener == "Encrypt") {
+            Click(*window, IDC_ENCRYPT);
+        } else {
+            QTest::keyClick(TextBox(*window), Qt::Key_F1);
+        }
+        QVERIFY(answers.AllAnswered());
+        QCOMPARE(parent, window.get());
+        QVERIFY(transient);
+        QVERIFY(modal);
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(fixedSize);
+        QVERIFY2((centre - window->frameGeometry().center()).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(window->isVisible());
+    }
+
+    void mainWindowIsAnOrdinaryWindow() {
+        const auto window = ShownMainWindow();
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(window->windowType(), Qt::Window);
+        QVERIFY(!window->isModal());
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(window->windowHandle()->transientParent() == nullptr);
+    }
+
     void resizesThroughTheSizeGrip() {
         const auto window = ShownMainWindow();
         const QSize initial = window->size();

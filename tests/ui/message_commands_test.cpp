@@ -136,6 +136,45 @@ private slots:
         QVERIFY(Button(*window, IDC_DECRYPT)->isEnabled());
     }
 
+    void programTextStartsAFreshHistory_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("Encrypt") << IDC_ENCRYPT;
+        QTest::newRow("Decrypt") << IDC_DECRYPT;
+        QTest::newRow("Clear") << IDC_CLEAR;
+    }
+
+    // What the program puts in the box is no step to undo: the text it replaced never comes
+    // back, and the document keeps no history that refers to it.
+    void programTextStartsAFreshHistory() {
+        QFETCH(int, command);
+        const auto window = ShownMainWindow();
+        QPlainTextEdit* box = TextBox(*window);
+        QTest::keyClicks(box, "typed secret");
+        if (command == IDC_DECRYPT) {
+            QVERIFY(!Encrypted(*window).isEmpty());
+            QTest::keyClicks(box, " and more");
+        }
+        DialogAnswers answers;
+        if (command != IDC_CLEAR) {
+            answers.Then(TypePassword(kPassword));
+        }
+        Click(*window, command);
+        QVERIFY(answers.AllAnswered());
+        const QString put = box->toPlainText();
+        QCOMPARE(put.contains("typed secret"), command == IDC_DECRYPT);
+        QCOMPARE(box->document()->availableUndoSteps(), 0);
+        QCOMPARE(box->document()->availableRedoSteps(), 0);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), put);
+        // Typing goes on with a history of its own.
+        QTest::keyClicks(box, "!");
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), put);
+    }
+
     void cancelledPasswordRestoresTheSelection_data() {
         QTest::addColumn<int>("command");
         QTest::newRow("Encrypt") << IDC_ENCRYPT;

@@ -138,14 +138,23 @@ private slots:
         const SessionLocale session("en_US.UTF-8");
         StoreLangId("Quiralis Reader", kGerman);
         QString encryptCaption;
-        QTimer::singleShot(0, [&encryptCaption] {
-            auto* window = qobject_cast<CQMXReaderDlg*>(QApplication::activeModalWidget());
+        bool modal = true;
+        QTimer::singleShot(0, [&encryptCaption, &modal] {
+            CQMXReaderDlg* window = nullptr;
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() && qobject_cast<CQMXReaderDlg*>(widget) != nullptr) {
+                    window = static_cast<CQMXReaderDlg*>(widget);
+                }
+            }
             QVERIFY(window != nullptr);
+            // An ordinary top-level window: a modal one is marked so for the window manager.
+            modal = window->isModal() || QApplication::activeModalWidget() != nullptr;
             encryptCaption = GetDlgItemAs<QPushButton>(*window, IDC_ENCRYPT)->text();
             QTest::mouseClick(GetDlgItem(*window, IDOK), Qt::LeftButton);
         });
         CQMXReaderApp app;
         QCOMPARE(app.InitInstance(), false);
+        QVERIFY(!modal);
         QCOMPARE(encryptCaption, TemplateCaption(kGerman, IDC_ENCRYPT));
         QVERIFY(encryptCaption != TemplateCaption(kEnglish, IDC_ENCRYPT));
         QSettings settings;

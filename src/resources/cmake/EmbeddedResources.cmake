@@ -23,6 +23,8 @@ foreach(size 256 48 32 24 16)
   qmx_embed_file(art/png/document-icon-${size}.png EmbeddedDocumentIcon${size})
 endforeach()
 qmx_embed_file(art/png/logo-banner.png EmbeddedLogoBanner)
+qmx_embed_file(art/png/logo-banner-2x.png EmbeddedLogoBanner2x)
+qmx_embed_file(art/png/logo-banner-3x.png EmbeddedLogoBanner3x)
 qmx_embed_file(licence/LicenceAgreement.txt EmbeddedLicenceAgreement)
 
 # A version without all four parts counts the missing ones as 0.
