@@ -2,7 +2,7 @@
 // Test helpers for the main window: the window built and shown as the program shows it, its
 // controls by id, and the dialogs it opens answered in turn as a user answers them: each
 // answer runs once, on the next modal dialog (or pop-up menu) that appears; the working and
-// progress boxes, and the main window run modally by the start-up, are passed over.
+// progress boxes are passed over.
 
 #include "jobs/CWorkingProgressDlg.h"
 #include "layout/DlgItem.h"
@@ -31,6 +31,16 @@ inline std::unique_ptr<CQMXReaderDlg> ShownMainWindow() {
     window->show();
     QApplication::setActiveWindow(window.get());
     return window;
+}
+
+// The main window the start-up shows, which is not modal; null before it shows.
+inline CQMXReaderDlg* RunningMainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<CQMXReaderDlg*>(widget); window && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 inline QPlainTextEdit* TextBox(const QWidget& window) {
@@ -71,8 +81,7 @@ private:
         // Progress and working boxes ask nothing.
         QWidget* modal = QApplication::activeModalWidget();
         const bool asksNothing = qobject_cast<CWorkingDlg*>(modal) != nullptr ||
-                                 qobject_cast<CWorkingProgressDlg*>(modal) != nullptr ||
-                                 qobject_cast<CQMXReaderDlg*>(modal) != nullptr;
+                                 qobject_cast<CWorkingProgressDlg*>(modal) != nullptr;
         return asksNothing ? nullptr : modal;
     }
 

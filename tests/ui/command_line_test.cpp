@@ -175,8 +175,9 @@ private slots:
         // Once every dialog is answered the main window is alone again: leave it.
         QTimer leave;
         QObject::connect(&leave, &QTimer::timeout, [&answers] {
-            auto* window = qobject_cast<CQMXReaderDlg*>(QApplication::activeModalWidget());
-            if (window != nullptr && answers.AllAnswered()) {
+            CQMXReaderDlg* window = RunningMainWindow();
+            if (window != nullptr && QApplication::activeModalWidget() == nullptr &&
+                answers.AllAnswered()) {
                 Click(*window, IDOK);
             }
         });
