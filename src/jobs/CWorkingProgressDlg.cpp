@@ -72,6 +72,11 @@ void CWorkingProgressDlg::UpdateData() {
     if (auto* fileName = ControlAs<QLabel>(IDC_FILENAME)) {
         fileName->setText(m_strFileName);
     }
+    // The bar's label in the template is a placeholder; a screen reader hears the job instead.
+    if (m_ctlProgress) {
+        m_ctlProgress->setAccessibleName(m_strStatus);
+        m_ctlProgress->setAccessibleDescription(m_strFileName);
+    }
 }
 
 void CWorkingProgressDlg::SetJobDisplay(JobCode mode, int progress, const std::string& path) {

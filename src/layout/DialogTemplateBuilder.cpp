@@ -127,6 +127,10 @@ public:
 
     void Apply(const QDialog& dialog) const {
         for (std::size_t i = 0; i < m_controls.size(); ++i) {
+            // A static's name is its text as it stands; the program rewrites some of them.
+            if (IsTextStatic(*m_controls[i].control)) {
+                continue;
+            }
             QWidget& widget = *m_controls[i].widget;
             const QString own = WithoutMnemonic(QStringFromUtf8(m_controls[i].control->text));
             const QString rowLabel = RowLabelOf(i);

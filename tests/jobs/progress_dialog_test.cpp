@@ -7,6 +7,7 @@
 #include "layout/DlgItem.h"
 #include "resources/ResourceIds.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -318,6 +319,14 @@ void ProgressDialogTest::jobDisplays() {
     QTEST(state.barShown, "barShown");
     QTEST(state.position, "position");
     QCOMPARE(state.fileName, PathCompactPathEx(QString::fromStdString(path), kShownPathChars));
+    // A screen reader hears the job as shown, not the template's placeholders.
+    const auto heard = [&dialog](int id, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(GetDlgItem(dialog, id))->text(text);
+    };
+    QCOMPARE(heard(IDC_PROGRESS, QAccessible::Name), state.status);
+    QCOMPARE(heard(IDC_PROGRESS, QAccessible::Description), state.fileName);
+    QCOMPARE(heard(IDC_STATUS, QAccessible::Name), state.status);
+    QCOMPARE(heard(IDC_FILENAME, QAccessible::Name), state.fileName);
 }
 
 void ProgressDialogTest::cancelEndsBatchAtNextReport_data() {
