@@ -195,12 +195,11 @@ ResultCode DecipherWhileVerifying(FileHandle& source, const ContainerFront& fron
     return output.Commit() ? RC_OK : RC_FAILED;
 }
 
-ResultCode DecryptOpenContainer(FileHandle& source, const DecryptTarget& target,
-                                const std::string& password, ProgressSink& progress) {
-    // The source must not change under the one read that is verified and deciphered.
-    const UnchangedSource unchanged(source);
-    ContainerFront front;
-    FilePasswordKey key;
+// The front read and accepted, the key made, the start reported, and the body as long as the
+// key block says: what every decryption needs before its body is read.
+ResultCode AcceptForDecryption(FileHandle& source, const std::string& password,
+                               ProgressSink& progress, ContainerFront& front,
+                               FilePasswordKey& key) {
     if (const ResultCode code = AcceptContainerFront(source, front, password, key); code != RC_OK) {
         return code;
     }
@@ -211,6 +210,19 @@ ResultCode DecryptOpenContainer(FileHandle& source, const DecryptTarget& target,
     // shorter plain file.
     if (StoredOriginalSize(front) != StoredBodyLength(front)) {
         return RC_CORRUPT;
+    }
+    return RC_OK;
+}
+
+ResultCode DecryptOpenContainer(FileHandle& source, const DecryptTarget& target,
+                                const std::string& password, ProgressSink& progress) {
+    // The source must not change under the one read that is verified and deciphered.
+    const UnchangedSource unchanged(source);
+    ContainerFront front;
+    FilePasswordKey key;
+    if (const ResultCode code = AcceptForDecryption(source, password, progress, front, key);
+        code != RC_OK) {
+        return code;
     }
     return DecipherWhileVerifying(source, front, key, target, unchanged, progress);
 }
@@ -257,14 +269,9 @@ ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output, const std:
     const UnchangedSource unchanged(source);
     ContainerFront front;
     FilePasswordKey key;
-    if (const ResultCode code = AcceptContainerFront(source, front, password, key); code != RC_OK) {
+    if (const ResultCode code = AcceptForDecryption(source, password, progress, front, key);
+        code != RC_OK) {
         return code;
-    }
-    if (progress.ReportProgress(0, 0) != 0) {
-        return RC_CANCELLED;
-    }
-    if (StoredOriginalSize(front) != StoredBodyLength(front)) {
-        return RC_CORRUPT;
     }
     const std::uint32_t count = StoredBodyLength(front);
     VerifyingProgress verifying(count, progress);
