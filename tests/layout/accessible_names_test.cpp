@@ -4,11 +4,10 @@
 
 #include "layout/CTemplateDialog.h"
 #include "layout/DlgItem.h"
+#include "layout/EveryDialogRows.h"
 #include "layout/TemporaryConfigHome.h"
 #include "layout/UnnamedControls.h"
 #include "resources/ActiveLanguage.h"
-#include "resources/CompiledLanguages.h"
-#include "resources/LanguageResources.h"
 #include "resources/ResourceIds.h"
 
 #include <QAccessible>
@@ -27,14 +26,7 @@ class AccessibleNamesTest : public QObject {
 
 private slots:
     void everyInteractiveControlHasAName_data() {
-        QTest::addColumn<std::uint16_t>("langId");
-        QTest::addColumn<std::uint16_t>("templateId");
-        for (const LanguageResources* language : CompiledLanguages()) {
-            for (const DialogTemplate& dialogTemplate : language->dialogs) {
-                QTest::addRow("%u/%u", language->langId, dialogTemplate.id)
-                    << language->langId << dialogTemplate.id;
-            }
-        }
+        AddEveryDialogOfEveryLanguage();
     }
     void everyInteractiveControlHasAName() {
         QFETCH(std::uint16_t, langId);

@@ -5,9 +5,8 @@
 #include "LayoutCheck.h"
 #include "layout/CTemplateDialog.h"
 #include "layout/DlgItem.h"
+#include "layout/EveryDialogRows.h"
 #include "resources/ActiveLanguage.h"
-#include "resources/CompiledLanguages.h"
-#include "resources/LanguageResources.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -92,14 +91,7 @@ private slots:
     }
 
     void everyDialogOfEveryLanguageFits_data() {
-        QTest::addColumn<std::uint16_t>("langId");
-        QTest::addColumn<std::uint16_t>("templateId");
-        for (const LanguageResources* language : CompiledLanguages()) {
-            for (const DialogTemplate& dialogTemplate : language->dialogs) {
-                QTest::addRow("%u/%u", language->langId, dialogTemplate.id)
-                    << language->langId << dialogTemplate.id;
-            }
-        }
+        AddEveryDialogOfEveryLanguage();
     }
     void everyDialogOfEveryLanguageFits() {
         QFETCH(std::uint16_t, langId);

@@ -43,6 +43,23 @@ inline CQMXReaderDlg* RunningMainWindow() {
     return nullptr;
 }
 
+// The file jobs a window hands over, recorded instead of run; each must name the window as
+// its owner and come with a password prompt.
+struct RecordedFileJobs {
+    QStringList received;
+    int runs = 0;
+};
+
+inline void RecordFileJobs(CQMXReaderDlg& window, RecordedFileJobs& jobs) {
+    window.SetFileJobRunner(
+        [&window, &jobs](QWidget* owner, const QStringList& paths, const PasswordPrompt& prompt) {
+            QCOMPARE(owner, &window);
+            QVERIFY(bool(prompt));
+            jobs.received = paths;
+            ++jobs.runs;
+        });
+}
+
 inline QPlainTextEdit* TextBox(const QWidget& window) {
     return GetDlgItemAs<QPlainTextEdit>(window, IDC_TEXT);
 }

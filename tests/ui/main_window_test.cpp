@@ -557,15 +557,8 @@ private slots:
             urls << QUrl::fromLocalFile(file.fileName());
         }
         const auto window = ShownMainWindow();
-        QStringList received;
-        int runs = 0;
-        window->SetFileJobRunner(
-            [&](QWidget* owner, const QStringList& paths, const PasswordPrompt& prompt) {
-                QCOMPARE(owner, window.get());
-                QVERIFY(bool(prompt));
-                received = paths;
-                ++runs;
-            });
+        RecordedFileJobs jobs;
+        RecordFileJobs(*window, jobs);
         SeenBox seen;
         DialogAnswers answers;
         if (!refused.isEmpty()) {
@@ -575,12 +568,12 @@ private slots:
         QWidget* target = onTextBox ? TextBox(*window)->viewport() : GetDlgItem(*window, IDC_LOGO);
         DropOn(*target, *data);
         QCOMPARE(TextBox(*window)->toPlainText(), QString()); // not dropped as text
-        QTRY_VERIFY(answers.AllAnswered() && runs == (handedOver.isEmpty() ? 0 : 1));
+        QTRY_VERIFY(answers.AllAnswered() && jobs.runs == (handedOver.isEmpty() ? 0 : 1));
         QStringList expected;
         for (const QString& name : handedOver) {
             expected << folder.filePath(name);
         }
-        QCOMPARE(received, expected);
+        QCOMPARE(jobs.received, expected);
         for (const QString& location : refused) {
             QVERIFY2(seen.text.contains(location), qPrintable(seen.text));
         }

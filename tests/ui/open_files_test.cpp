@@ -129,15 +129,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const auto window = ShownMainWindow();
-        QStringList received;
-        int runs = 0;
-        window->SetFileJobRunner(
-            [&](QWidget* owner, const QStringList& paths, const PasswordPrompt& prompt) {
-                QCOMPARE(owner, window.get());
-                QVERIFY(bool(prompt));
-                received = paths;
-                ++runs;
-            });
+        RecordedFileJobs jobs;
+        RecordFileJobs(*window, jobs);
         QStringList menuItems;
         SeenChooser chooser;
         DialogAnswers answers;
@@ -159,10 +152,10 @@ private slots:
         for (const QString& name : names) {
             expected << folder.filePath(name);
         }
-        QTRY_COMPARE(runs, names.isEmpty() ? 0 : 1);
+        QTRY_COMPARE(jobs.runs, names.isEmpty() ? 0 : 1);
         QCoreApplication::processEvents();
-        QCOMPARE(runs, names.isEmpty() ? 0 : 1);
-        QCOMPARE(received, expected);
+        QCOMPARE(jobs.runs, names.isEmpty() ? 0 : 1);
+        QCOMPARE(jobs.received, expected);
     }
 
     // A key press can reach the main window's shortcut while a batch runs, or before the
