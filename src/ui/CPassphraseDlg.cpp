@@ -115,6 +115,12 @@ void CPassphraseDlg::UpdateData(bool saveAndValidate) {
     if (m_ctlPrompt) {
         m_ctlPrompt->setText(m_strPrompt);
     }
+    // A screen reader reads the request with each field, as the eye sees it above them.
+    for (QLineEdit* edit : {m_ctlPassword, m_ctlConfirm}) {
+        if (edit) {
+            edit->setAccessibleDescription(m_strPrompt);
+        }
+    }
     if (m_btnShowTyping) {
         m_btnShowTyping->setChecked(m_bShowTyping);
     }

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -88,6 +89,10 @@ CQMXReaderDlg::CQMXReaderDlg(QWidget* parent)
     // The program's one application window: minimised and maximised as any other.
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     m_ctlText = GetDlgItemAs<QPlainTextEdit>(*this, IDC_TEXT);
+    // A screen reader tells what the box is for as the line under it does.
+    if (const auto* hint = GetDlgItemAs<QLabel>(*this, IDC_HINT); hint && m_ctlText) {
+        m_ctlText->setAccessibleDescription(hint->text());
+    }
     ConnectCommands();
 }
 

@@ -5,9 +5,12 @@
 #include "layout/TemporaryConfigHome.h"
 #include "layout/UnnamedControls.h"
 #include "resources/ActiveLanguage.h"
+#include "resources/ResourceIds.h"
 #include "ui/CPassphraseDlg.h"
 #include "ui/CQMXReaderDlg.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 class AccessibleWindowsTest : public QObject {
@@ -30,6 +33,15 @@ private slots:
         password.show();
         QVERIFY2(UnnamedControls(password).isEmpty(),
                  qPrintable(UnnamedControls(password).join(u'\n')));
+
+        // Each field is described by what the window asks of it.
+        const auto described = [](const QWidget& window, int id) {
+            return QAccessible::queryAccessibleInterface(GetDlgItem(window, id))
+                ->text(QAccessible::Description);
+        };
+        QCOMPARE(described(main, IDC_TEXT), GetDlgItemAs<QLabel>(main, IDC_HINT)->text());
+        QCOMPARE(described(password, IDC_PASSWORD), QStringLiteral("Prompt"));
+        QCOMPARE(described(password, IDC_CONFIRM), QStringLiteral("Prompt"));
     }
 };
 
