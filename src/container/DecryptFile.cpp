@@ -298,32 +298,35 @@ ResultCode VerifyThenDecipher(FileHandle& source, FileHandle& output, const std:
     return unchanged.Check();
 }
 
+// An open container read from its first byte; running out of memory is an answer, not a throw.
+template <typename Decryption>
+ResultCode FromItsStart(FileHandle& container, Decryption decryption) {
+    try {
+        if (!container.SeekTo(0)) {
+            return RC_FAILED;
+        }
+        return decryption();
+    } catch (const std::bad_alloc&) {
+        return RC_NO_MEMORY;
+    }
+}
+
 } // namespace
 
 ResultCode DecryptOpenFile(FileHandle& container, const std::string& outputPath,
                            const std::string& password, ProgressSink& progress,
                            ExistingOutput existing) {
     const DecryptTarget target{outputPath, existing};
-    try {
-        if (!container.SeekTo(0)) {
-            return RC_FAILED;
-        }
+    return FromItsStart(container, [&] {
         return DecryptOpenContainer(container, target, password, progress);
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    }
+    });
 }
 
 ResultCode DecryptOpenFileTo(FileHandle& container, FileHandle& output, const std::string& password,
                              ProgressSink& progress) {
-    try {
-        if (!container.SeekTo(0)) {
-            return RC_FAILED;
-        }
+    return FromItsStart(container, [&] {
         return VerifyThenDecipher(container, output, password, progress);
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    }
+    });
 }
 
 ResultCode DecryptFile(const std::string& sourcePath, const std::string& outputPath,
