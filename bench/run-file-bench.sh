@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# Times qmx in memory (tmpfs), several runs each, interleaved, in two series:
+# Times qmx in memory (tmpfs), several runs each, interleaved, in three series:
 #  - large: qmx encrypt and decrypt of one file of random data, side by side with
 #    openssl sha1, age and gpg on the same file;
 #  - small: one qmx encrypt call over a folder of many small files of random data,
 #    and one qmx decrypt call over their containers, side by side with cp -r of the
 #    folder, since users hand qmx whole folders of small files at once and the cost
-#    per file then weighs more than the bytes.
+#    per file then weighs more than the bytes;
+#  - pipe: the same large file through standard input and output: qmx encrypt -o - -
+#    and gpg -c from stdin to stdout, with openssl sha1 from stdin as the floor; then
+#    qmx decrypt -o - of the container as a file and from cat through a pipe, and
+#    gpg -d from stdin. TMPDIR is the tmpfs work folder, so qmx's spool is in memory
+#    too. age is left out: it reads its passphrase from the terminal, while stdin
+#    carries the data. For cat | qmx the wall time is the pipeline's, the peak
+#    memory and the user and system times qmx's alone.
 # Prints medians, ranges, peak memory and the ratios of each series.
 #
 #   bench/run-file-bench.sh [SIZE_MIB] [RUNS]      (defaults: 1024 MiB, 5 runs)
 #
-# QMX_BENCH_SERIES=large or small runs one series only (default both);
+# QMX_BENCH_SERIES picks the series: large, small or pipe alone; both (the default)
+# runs large and small; all runs the three;
 # QMX_BENCH_SMALL_COUNT the number of small files (default 1000);
 # QMX_BENCH_SMALL_KIB the size of each, in KiB (default 4);
 # QMX_BENCH_BUILD names the build folder (default build-bench in the repo);
 # QMX_BENCH_DIR a tmpfs folder to work in (default a new one in /dev/shm).
-# For example, the small series alone, quickly:
+# For example, the small series alone, quickly, and the pipe series on 1 GiB:
 #   QMX_BENCH_SERIES=small bench/run-file-bench.sh 0 3
+#   QMX_BENCH_SERIES=pipe bench/run-file-bench.sh 1024 5
 # A developer tool: installs age, gnupg, time and openssl with apt-get if missing.
 set -euo pipefail
 
@@ -31,9 +40,9 @@ passphrase="qmx bench passphrase"
 
 check_options() {
     case $series in
-    both | large | small) ;;
+    both | all | large | small | pipe) ;;
     *)
-        echo "QMX_BENCH_SERIES must be both, large or small, not '$series'" >&2
+        echo "QMX_BENCH_SERIES must be both, all, large, small or pipe, not '$series'" >&2
         exit 64
         ;;
     esac
@@ -44,24 +53,28 @@ check_options() {
             exit 64
         fi
     done
-    if ((runs < 1)) || { runs_large && ((size_mib < 1)); } ||
+    if ((runs < 1)) || { uses_large_file && ((size_mib < 1)); } ||
         { runs_small && ((small_count < 1 || small_kib < 1)); }; then
         echo "runs, the file size and the small files' count and size must be positive" >&2
         exit 64
     fi
 }
 
-runs_large() { [[ $series != small ]]; }
-runs_small() { [[ $series != large ]]; }
+runs_large() { [[ $series == both || $series == all || $series == large ]]; }
+runs_small() { [[ $series == both || $series == all || $series == small ]]; }
+runs_pipe() { [[ $series == all || $series == pipe ]]; }
+uses_large_file() { runs_large || runs_pipe; }
 
 need_packages() {
     local missing=()
     [[ -x /usr/bin/time ]] || missing+=(time)
     if runs_large; then
         command -v age >/dev/null || missing+=(age)
+        command -v script >/dev/null || missing+=(bsdutils)
+    fi
+    if uses_large_file; then
         command -v gpg >/dev/null || missing+=(gnupg)
         command -v openssl >/dev/null || missing+=(openssl)
-        command -v script >/dev/null || missing+=(bsdutils)
     fi
     if ((${#missing[@]})); then
         echo "installing: ${missing[*]}"
@@ -80,11 +93,13 @@ build_qmx() {
 }
 
 # Large: input, container, age and gpg outputs live at once, plus one decrypted copy.
+# Pipe: input, container, gpg output, qmx's spool and one decrypted copy; with large
+# too, its age output besides.
 # Small: the folder, its cp -r copy, the encrypted copy with its containers, and the
 # decrypted folder with its containers; tmpfs takes whole pages per file.
 check_memory() {
     local need_kib=0
-    if runs_large; then
+    if uses_large_file; then
         need_kib=$((size_mib * 1024 * 6))
     fi
     if runs_small; then
@@ -175,6 +190,34 @@ one_round() {
     check_same "$work/data.plain" gpg
 }
 
+# The tools see only standard input and output, but qmx decrypt's FILE, which it reads
+# twice (check, then decipher); a container on stdin it spools first.
+pipe_round() {
+    local -x TMPDIR="$work"
+    time_run pipe_qmx_encrypt timed pipe_qmx_encrypt \
+        "$qmx" encrypt --password-file "$work/pass" -o - - <"$work/data" >"$work/data.qmx"
+    time_run pipe_openssl_sha1 timed pipe_openssl_sha1 openssl sha1 <"$work/data" >/dev/null
+    time_run pipe_qmx_dec_file timed pipe_qmx_dec_file \
+        "$qmx" decrypt --password-file "$work/pass" -o - "$work/data.qmx" >"$work/data.plain"
+    check_same "$work/data.plain" "qmx decrypt -o - FILE"
+    time_run pipe_qmx_dec_stdin cat_into_qmx_decrypt
+    check_same "$work/data.plain" "cat | qmx decrypt -o - -"
+    # shellcheck disable=SC2046
+    time_run pipe_gpg_encrypt timed pipe_gpg_encrypt gpg $(gpg_args) -c \
+        <"$work/data" >"$work/data.gpg"
+    # shellcheck disable=SC2046
+    time_run pipe_gpg_decrypt timed pipe_gpg_decrypt gpg $(gpg_args) -d \
+        <"$work/data.gpg" >"$work/data.plain"
+    check_same "$work/data.plain" "gpg -d from stdin"
+}
+
+# A pipe, not a redirection: stdin must not be a seekable file.
+cat_into_qmx_decrypt() {
+    # shellcheck disable=SC2002
+    cat "$work/data.qmx" | timed pipe_qmx_dec_stdin \
+        "$qmx" decrypt --password-file "$work/pass" -o - - >"$work/data.plain"
+}
+
 make_small_files() {
     local src="$work/small/files" width
     mkdir -p "$src"
@@ -234,6 +277,10 @@ report() {
     if runs_small; then
         names+=(small_cp_r small_qmx_encrypt small_qmx_decrypt)
     fi
+    if runs_pipe; then
+        names+=(pipe_qmx_encrypt pipe_qmx_dec_file pipe_qmx_dec_stdin pipe_openssl_sha1
+            pipe_gpg_encrypt pipe_gpg_decrypt)
+    fi
     # The system time of writing a new file to tmpfs varies several-fold between identical
     # runs on a virtual machine; the user and system medians show where a slow run lost time.
     printf '\n%-18s %10s %18s %12s %8s %8s\n' tool "median s" "range s" "peak MiB" "user s" \
@@ -258,10 +305,19 @@ report() {
         ratio "qmx encrypt $small_count / cp -r" small_qmx_encrypt small_cp_r
         ratio "qmx decrypt $small_count / cp -r" small_qmx_decrypt small_cp_r
     fi
+    if runs_pipe; then
+        ratio "pipe: qmx encrypt / openssl sha1" pipe_qmx_encrypt pipe_openssl_sha1
+        ratio "pipe: qmx decrypt file / openssl sha1" pipe_qmx_dec_file pipe_openssl_sha1
+        ratio "pipe: qmx decrypt stdin / openssl sha1" pipe_qmx_dec_stdin pipe_openssl_sha1
+        ratio "pipe: qmx decrypt stdin / file" pipe_qmx_dec_stdin pipe_qmx_dec_file
+        ratio "pipe: gpg -c / qmx encrypt" pipe_gpg_encrypt pipe_qmx_encrypt
+        ratio "pipe: gpg -d / qmx decrypt file" pipe_gpg_decrypt pipe_qmx_dec_file
+        ratio "pipe: gpg -d / qmx decrypt stdin" pipe_gpg_decrypt pipe_qmx_dec_stdin
+    fi
 }
 
 ratio() {
-    printf '%-30s %6.2f\n' "$1" "$(awk -v a="$(median_of "$2")" -v b="$(median_of "$3")" \
+    printf '%-38s %6.2f\n' "$1" "$(awk -v a="$(median_of "$2")" -v b="$(median_of "$3")" \
         'BEGIN {print a / b}')"
 }
 
@@ -273,7 +329,7 @@ main() {
     check_memory
     mkdir -p "$work/times"
     printf '%s\n' "$passphrase" >"$work/pass"
-    if runs_large; then
+    if uses_large_file; then
         mkdir -p "$work/gnupg"
         chmod 700 "$work/gnupg"
         head -c "$((size_mib * 1024 * 1024))" /dev/urandom >"$work/data"
@@ -293,6 +349,9 @@ main() {
         fi
         if runs_small; then
             small_round
+        fi
+        if runs_pipe; then
+            pipe_round
         fi
     done
     echo "load after:  $(uptime)"
