@@ -3,6 +3,7 @@
 #include "jobs/CWorkingProgressDlg.h"
 
 #include <QFile>
+#include <QWidget>
 
 void RunFileJobs(QWidget* mainWindow, const QStringList& localPaths,
                  const PasswordPrompt& passwordPrompt) {
@@ -13,4 +14,9 @@ void RunFileJobs(QWidget* mainWindow, const QStringList& localPaths,
     }
     CWorkingProgressDlg dialog(std::move(paths), passwordPrompt, mainWindow);
     dialog.exec();
+    // The password dialog and the progress dialog close one after the other; a window manager
+    // may then give the focus to neither's owner, and the keyboard would reach no window.
+    if (mainWindow != nullptr && mainWindow->isVisible()) {
+        mainWindow->activateWindow();
+    }
 }

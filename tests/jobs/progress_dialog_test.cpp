@@ -102,6 +102,7 @@ class ProgressDialogTest : public QObject {
 private slots:
     void paintsInitialisingBeforeDriverStarts();
     void runsDroppedFilesAndShowsSummary();
+    void ownerHasTheKeyboardAfterTheBatch();
     void boxesBelongToTheWindowOnScreen();
     void boxes_data();
     void boxes();
@@ -184,6 +185,24 @@ void ProgressDialogTest::runsDroppedFilesAndShowsSummary() {
     QVERIFY(!progressShownAtSummary);
     QCOMPARE(summaryOwner, &owner);
     QVERIFY((summaryCentre - owner.frameGeometry().center()).manhattanLength() <= 2);
+}
+
+// When the batch is over, keys go to the window the files were dropped on, whichever window the
+// closing dialogs left active.
+void ProgressDialogTest::ownerHasTheKeyboardAfterTheBatch() {
+    TestFolder folder;
+    const std::string source = folder.Write("a.txt", "plain");
+    QWidget owner;
+    owner.show();
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+    BoxAnswerer boxes;
+    boxes.answer = [](QMessageBox&) { return QMessageBox::Ok; };
+    RunFileJobs(&owner, {QString::fromStdString(source)},
+                Answering([](const SeenPrompt&) {}, std::nullopt));
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
 }
 
 // Each box belongs to the window on screen when it shows: the progress dialog while it shows a
