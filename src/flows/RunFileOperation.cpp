@@ -2,9 +2,7 @@
 
 #include "container/DecryptFile.h"
 #include "container/EncryptFile.h"
-
-#include <exception>
-#include <new>
+#include "flows/CaughtAsResult.h"
 
 FileJobOperation FileOperationFor(JobCode operation) {
     switch (operation) {
@@ -21,12 +19,8 @@ FileJobOperation FileOperationFor(JobCode operation) {
 ResultCode RunFileOperation(const FileJobOperation& operation, const std::string& source,
                             const std::string& output, const std::string& password,
                             ProgressSink& progress, ExistingOutput existing) {
-    try {
+    return CaughtAsResult([&] {
         return operation ? operation(source, output, &password, progress, existing)
                          : RC_BAD_ARGUMENT;
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    } catch (const std::exception&) {
-        return RC_FAILED;
-    }
+    });
 }

@@ -4,11 +4,10 @@
 #include "container/EncryptFile.h"
 #include "container/SpoolTransfer.h"
 #include "container/VerifyFile.h"
+#include "flows/CaughtAsResult.h"
+#include "flows/RunFileOperation.h"
 #include "platform/SafeOutputFile.h"
 #include "platform/Spool.h"
-
-#include <exception>
-#include <new>
 
 namespace {
 
@@ -107,6 +106,12 @@ ResultCode Run(JobCode operation, const StreamJob& job) {
     if (!hasSource || !hasOutput) {
         return RC_BAD_ARGUMENT;
     }
+    if (job.streams.input == nullptr && job.streams.output == nullptr) {
+        const FileJobOperation fileOperation = FileOperationFor(operation);
+        return fileOperation ? fileOperation(job.source, job.output, &job.password, job.progress,
+                                             job.existing)
+                             : RC_BAD_ARGUMENT;
+    }
     switch (operation) {
     case JobCode::JOB_ENCRYPT:
         return job.streams.input != nullptr ? EncryptStream(job) : EncryptFileToStream(job);
@@ -124,25 +129,16 @@ ResultCode RunStreamFileOperation(JobCode operation, const std::string& source,
                                   const std::string& output, const FileJobStreams& streams,
                                   const std::string& password, ProgressSink& progress,
                                   ExistingOutput existing) {
-    try {
-        return Run(operation, {source, output, streams, password, progress, existing});
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    } catch (const std::exception&) {
-        return RC_FAILED;
-    }
+    return CaughtAsResult(
+        [&] { return Run(operation, {source, output, streams, password, progress, existing}); });
 }
 
 ResultCode VerifyStream(const StreamRead& input, ProgressSink& progress) {
-    try {
+    return CaughtAsResult([&] {
         FileHandle spool = CreateSpool();
         if (const ResultCode code = SpoolContainer(input, spool, progress); code != RC_OK) {
             return code;
         }
         return VerifyOpenFile(spool);
-    } catch (const std::bad_alloc&) {
-        return RC_NO_MEMORY;
-    } catch (const std::exception&) {
-        return RC_FAILED;
-    }
+    });
 }

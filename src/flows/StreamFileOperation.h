@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-// The streams of a job; a missing one is the path's file.
+// The streams of a job; a missing one is the path's file (with neither, the plain file job).
 struct FileJobStreams {
     const StreamRead* input = nullptr;
     FileHandle* output = nullptr;

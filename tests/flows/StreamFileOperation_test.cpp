@@ -70,6 +70,19 @@ TEST_F(StreamFileOperationTest, AnOutputStreamIntoTheSourceIsRefused) {
     }
 }
 
+// Without a stream at either end it is the file job, not a stream it does not have.
+TEST_F(StreamFileOperationTest, WithoutStreamsItIsTheFileJob) {
+    Silent progress;
+    ASSERT_EQ(RunStreamFileOperation(JobCode::JOB_DECRYPT, Path("a.qmx"), Path("back"), {},
+                                     kPassword, progress, ExistingOutput::Keep),
+              RC_OK);
+    EXPECT_TRUE(Contents(m_root / "back") == Contents(m_root / "plain"));
+    EXPECT_EQ(RunStreamFileOperation(JobCode::JOB_ENCRYPT, Path("plain"), Path("b.qmx"), {},
+                                     kPassword, progress, ExistingOutput::Keep),
+              RC_OK);
+    EXPECT_TRUE(fs::exists(m_root / "b.qmx"));
+}
+
 TEST_F(StreamFileOperationTest, AJobNeedsBothEnds) {
     FileHandle output(::open(Path("out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     FileJobStreams toStream;
